@@ -1,0 +1,2 @@
+// Program entry of the demo.
+int main() { return 0; }

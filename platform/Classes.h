@@ -1,0 +1,66 @@
+// The object model of the platform: objects with a class name, assignable persistent objects,
+// and components with a name, a non-owning owner and a loading state.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject();
+
+  // The class name without namespaces ("TFont", "TPlotvane"), as messages show it.
+  std::string ClassName() const;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TPersistent : public TObject {
+ public:
+  // Copies Source into this object. The default hands the work to Source->AssignTo(this), which
+  // throws EConvertError when the pair is unsuitable (also for a null Source).
+  virtual void Assign(const TPersistent* Source);
+  // Copies this object into Dest. The default throws
+  // EConvertError("Cannot assign a <this class> to a <Dest class>").
+  virtual void AssignTo(TPersistent* Dest) const;
+
+ protected:
+  [[noreturn]] void AssignError(const TPersistent* Source) const;
+};
+
+class TComponent : public TPersistent {
+ public:
+  // Owner is a back-pointer only: whoever creates a component owns it through a smart pointer.
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+
+  TComponent* Owner() const { return FOwner; }
+  const std::string& Name() const { return FName; }
+  virtual void SetName(const std::string& Value) { FName = Value; }
+
+  TComponentState ComponentState() const { return FComponentState; }
+  bool IsLoading() const { return FComponentState.Contains(TComponentStateItem::csLoading); }
+  bool IsDesigning() const { return FComponentState.Contains(TComponentStateItem::csDesigning); }
+
+  // The stored-form reader sets the loading state before it applies stored values and calls
+  // Loaded afterwards; the designer sets the design state.
+  void SetLoading(bool Value);
+  void SetDesigning(bool Value);
+
+  // Runs once the stored values have been applied; clears the loading state.
+  virtual void Loaded();
+
+ private:
+  TComponent* FOwner = nullptr;
+  std::string FName;
+  TComponentState FComponentState;
+};
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+// Pens, brushes, fonts, bitmaps and the canvas that draws on them with the classic pixel rules.
+//
+// Every pixel rule lives in the device layer beneath TCanvas (platform/Device.h). The canvas maps
+// its pen, brush and font onto that device the way the classic class library does: a solid brush
+// makes the background opaque in the brush colour, a clear brush makes it transparent; pen mode
+// pmXor is the XOR raster operation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Classes.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+class TCanvas;
+class TBitmap;
+class TDevice;
+
+// A graphic object of a canvas (or a free-standing font). Reading a value gives the last value
+// set. OnChange runs after every change.
+class TGraphicsObject : public TPersistent {
+ public:
+  TNotifyEvent OnChange;
+
+ protected:
+  void Changed();
+};
+
+class TPen : public TGraphicsObject {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  int Width() const { return FWidth; }
+  void SetWidth(int Value);
+  TPenStyle Style() const { return FStyle; }
+  void SetStyle(TPenStyle Value);
+  TPenMode Mode() const { return FMode; }
+  void SetMode(TPenMode Value);
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  TColor FColor = clBlack;
+  int FWidth = 1;
+  TPenStyle FStyle = TPenStyle::psSolid;
+  TPenMode FMode = TPenMode::pmCopy;
+};
+
+class TBrush : public TGraphicsObject {
+ public:
+  TColor Color() const { return FColor; }
+  // Setting the colour of a clear brush makes it solid.
+  void SetColor(TColor Value);
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle Value);
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = TBrushStyle::bsSolid;
+};
+
+class TFont : public TGraphicsObject {
+ public:
+  TFont();
+  const std::string& Name() const { return FName; }
+  void SetName(const std::string& Value);
+  // Negative: the character height in pixels; positive: the cell height in pixels.
+  int Height() const { return FHeight; }
+  void SetHeight(int Value);
+  // Size in points at ScreenPixelsPerInch: Size = -Height * 72 / 96, rounded; setting Size sets
+  // Height = -Size * 96 / 72, rounded.
+  int Size() const;
+  void SetSize(int Value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  TFontStyles Style() const { return FStyle; }
+  void SetStyle(TFontStyles Value);
+  TFontCharset Charset() const { return FCharset; }
+  void SetCharset(TFontCharset Value);
+  // Copies name, height, colour, style and charset, then runs OnChange once.
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  std::string FName = "MS Sans Serif";
+  int FHeight = -11;
+  TColor FColor = clWindowText;
+  TFontStyles FStyle;
+  TFontCharset FCharset = DEFAULT_CHARSET;
+};
+
+// One text engine measures and draws all text. The Qt engine uses the system's fonts (the face
+// looked up by name, falling back to the sans face); the fixed-metrics engine gives every
+// character the same cell and draws it as a block, so pixel tests do not depend on fonts.
+class TTextEngine {
+ public:
+  virtual ~TTextEngine() = default;
+  virtual TSize Measure(const TFont& Font, std::string_view Text) = 0;
+  // Draws Text (UTF-8) with its top-left corner at (X, Y) in Font's colour. With Opaque the text
+  // cell (Measure's size) is first filled with Background.
+  virtual void Draw(TBitmap& Target, int X, int Y, const TFont& Font, std::string_view Text,
+                    bool Opaque, TColor Background) = 0;
+};
+
+// The engine in use; the Qt engine until another one is set.
+TTextEngine& CurrentTextEngine();
+// Replaces the engine in use; returns the previous one. Passing null restores the Qt engine.
+std::shared_ptr<TTextEngine> SetTextEngine(std::shared_ptr<TTextEngine> Engine);
+// Every character CharWidth x CharHeight pixels; a character other than a blank is drawn as a
+// block CharWidth - 2 wide and CharHeight - 2 high, one pixel in from the top-left of its cell.
+std::shared_ptr<TTextEngine> MakeFixedMetricsTextEngine(int CharWidth = 8, int CharHeight = 16);
+std::shared_ptr<TTextEngine> MakeQtTextEngine();
+
+// Converts a single-byte character of the platform's code page (Latin-1) to UTF-8 text.
+std::string CharToText(unsigned char Code);
+
+// The drawing surface of a bitmap or of a control's window.
+class TCanvas : public TPersistent {
+ public:
+  explicit TCanvas(TBitmap& Target);
+  ~TCanvas() override;
+
+  TPen* Pen() { return &FPen; }
+  TBrush* Brush() { return &FBrush; }
+  TFont* Font() { return &FFont; }
+  const TPen* Pen() const { return &FPen; }
+  const TBrush* Brush() const { return &FBrush; }
+  const TFont* Font() const { return &FFont; }
+  void SetFont(const TFont* Value) { FFont.Assign(Value); }
+
+  void MoveTo(int X, int Y);
+  // Covers its start pixel and leaves out its end pixel.
+  void LineTo(int X, int Y);
+  TPoint PenPos() const;
+  void SetPenPos(TPoint Value) { MoveTo(Value.X, Value.Y); }
+  void Polyline(std::span<const TPoint> Points);
+  void Polygon(std::span<const TPoint> Points);
+  void Rectangle(int X1, int Y1, int X2, int Y2);
+  void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  void Ellipse(int X1, int Y1, int X2, int Y2);
+  void FillRect(const TRect& R);
+  TColor Pixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TColor Color);
+
+  void TextOut(int X, int Y, std::string_view Text);
+  int TextWidth(std::string_view Text);
+  int TextHeight(std::string_view Text);
+  TSize TextExtent(std::string_view Text);
+
+  // Copies Source with its top-left corner at (X, Y).
+  void Draw(int X, int Y, const TBitmap& Source);
+  // Copies Source scaled into Dest (nearest pixel).
+  void StretchDraw(const TRect& Dest, const TBitmap& Source);
+  // Copies a part of Source into a part of this canvas (nearest pixel when the sizes differ).
+  void CopyRect(const TRect& Dest, const TBitmap& Source, const TRect& SourceRect);
+
+  // The device aspect values (ASPECTX, ASPECTY): square pixels here.
+  int DeviceAspectX() const { return 36; }
+  int DeviceAspectY() const { return 36; }
+
+  TBitmap& Target() { return FTarget; }
+  const TBitmap& Target() const { return FTarget; }
+  TDevice& Device() { return *FDevice; }
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+
+  TBitmap& FTarget;
+  std::unique_ptr<TDevice> FDevice;
+  TPen FPen;
+  TBrush FBrush;
+  TFont FFont;
+};
+
+// A 32-bit picture in memory, rows top to bottom, each pixel 0x00RRGGBB (the top byte is
+// ignored). A bitmap of size 0 is legal; drawing on it does nothing.
+class TBitmap : public TPersistent {
+ public:
+  TBitmap();
+  TBitmap(int AWidth, int AHeight);
+  ~TBitmap() override;
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetWidth(int Value) { SetSize(Value, FHeight); }
+  void SetHeight(int Value) { SetSize(FWidth, Value); }
+  // Negative sizes count as 0. Pixels inside both the old and the new size are kept; new pixels
+  // are white.
+  void SetSize(int AWidth, int AHeight);
+
+  TCanvas* Canvas() { return FCanvas.get(); }
+
+  // Reads a BMP, PNG or JPEG file. A file that is missing or not a picture throws
+  // EInvalidGraphic and leaves the bitmap as it was.
+  void LoadFromFile(const std::string& FileName);
+  // Writes a PNG file (for tests and screenshots); throws EInvalidGraphic on failure.
+  void SaveToFile(const std::string& FileName) const;
+
+  // The colour of a pixel as 0x00BBGGRR; outside the bitmap: -1.
+  TColor Pixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TColor Color);
+
+  std::uint32_t* ScanLine(int Y) { return FPixels.data() + static_cast<std::size_t>(Y) * FWidth; }
+  const std::uint32_t* ScanLine(int Y) const {
+    return FPixels.data() + static_cast<std::size_t>(Y) * FWidth;
+  }
+  std::uint32_t* Bits() { return FPixels.data(); }
+  const std::uint32_t* Bits() const { return FPixels.data(); }
+
+  // Counts every drawing call on the bitmap, so a window host can tell that its surface changed.
+  std::uint64_t Generation() const { return FGeneration; }
+  void Touch() { ++FGeneration; }
+
+  // Copies size and pixels of another TBitmap.
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  int FWidth = 0;
+  int FHeight = 0;
+  std::vector<std::uint32_t> FPixels;
+  std::unique_ptr<TCanvas> FCanvas;
+  std::uint64_t FGeneration = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// The application-wide cursor table and the modal information box.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+// A 32 x 32 monochrome cursor picture: each row holds 32 characters, 'X' black, '.' white,
+// ' ' transparent. (HotX, HotY) is the pixel that points.
+struct TCursorPicture {
+  std::array<const char*, 32> Rows{};
+  int HotX = 0;
+  int HotY = 0;
+};
+
+class TScreen {
+ public:
+  // Registers (or replaces) cursor number Index.
+  void RegisterCursor(TCursor Index, const TCursorPicture& Picture);
+  bool HasCursor(TCursor Index) const;
+  const TCursorPicture* CursorPicture(TCursor Index) const;
+
+  // The global cursor shown over every window of the application; crDefault lets each control
+  // show its own.
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value);
+
+  // Tells the window system when the global cursor changes (set by the Qt host).
+  std::function<void(TCursor)> OnCursorChange;
+
+ private:
+  std::map<TCursor, TCursorPicture> FCursors;
+  TCursor FCursor = crDefault;
+};
+
+TScreen& Screen();
+
+// Shows Text in a modal information box with an OK button (or hands it to the handler that
+// replaced the box).
+void ShowInfoMessage(const std::string& Text);
+using TMessageBoxHandler = std::function<void(const std::string& Text)>;
+// Replaces the box; returns the previous handler. Null restores the real box.
+TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler Handler);
+
+}  // namespace platform

@@ -119,6 +119,19 @@ std::shared_ptr<TTextEngine> MakeQtTextEngine();
 // Converts a single-byte character of the platform's code page (Latin-1) to UTF-8 text.
 std::string CharToText(unsigned char Code);
 
+// How many primitive calls a canvas has received, so tests can see how drawing code batches.
+struct TCanvasStats {
+  std::uint64_t LineTos = 0;
+  std::uint64_t Polylines = 0;
+  std::uint64_t Polygons = 0;
+  std::uint64_t Rectangles = 0;
+  std::uint64_t Ellipses = 0;
+  std::uint64_t FillRects = 0;
+  std::uint64_t Pixels = 0;
+  std::uint64_t Texts = 0;
+  std::uint64_t Draws = 0;
+};
+
 // The drawing surface of a bitmap or of a control's window.
 class TCanvas : public TPersistent {
  public:
@@ -163,6 +176,9 @@ class TCanvas : public TPersistent {
   int DeviceAspectX() const { return 36; }
   int DeviceAspectY() const { return 36; }
 
+  const TCanvasStats& Stats() const { return FStats; }
+  void ResetStats() { FStats = TCanvasStats{}; }
+
   TBitmap& Target() { return FTarget; }
   const TBitmap& Target() const { return FTarget; }
   TDevice& Device() { return *FDevice; }
@@ -176,6 +192,7 @@ class TCanvas : public TPersistent {
   TPen FPen;
   TBrush FBrush;
   TFont FFont;
+  TCanvasStats FStats;
 };
 
 // A 32-bit picture in memory, rows top to bottom, each pixel 0x00RRGGBB (the top byte is

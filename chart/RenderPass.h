@@ -1,0 +1,119 @@
+// The state of one replay of the display list: the attributes last set on the canvas, the
+// polyline being gathered and the table of marks already drawn. It lives on the stack of one
+// pass, so it is gone when the pass ends, also when an exception leaves it.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+namespace zrb {
+
+// Converted points are held to this band (control pixels) before they reach the canvas, so that
+// no primitive sees a coordinate it would have to walk for billions of pixels.
+inline constexpr int kPixelClampLimit = 30000;
+
+// Limits each coordinate to -30000 ... 30000.
+void ClampPoint(int& X, int& Y);
+
+// X + Y without overflow: the sum saturates at the ends of the int range.
+inline int SaturatingAdd(long long X, long long Y) {
+  const long long sum = X + Y;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+// Rounds halves to even. A pixel offset read from an item may be any double: NaN counts as 0 and
+// values beyond the int range saturate, so no invalid value reaches an integer conversion.
+inline int RoundToInt(double Value) {
+  if (std::isnan(Value)) return 0;
+  constexpr double hi = std::numeric_limits<int>::max();
+  constexpr double lo = -hi;
+  if (Value >= hi) return std::numeric_limits<int>::max();
+  if (Value <= lo) return -std::numeric_limits<int>::max();
+  return static_cast<int>(std::nearbyint(Value));
+}
+
+// The mark type drawn last around each canvas pixel, so that a mark of the same type falling
+// within two pixels of an earlier one is left out. A cell outside the table is never occupied
+// and never written: a mark beyond the control's edges is simply drawn.
+class TMarkOccupancy {
+ public:
+  TMarkOccupancy(int Columns, int Rows);
+
+  // True when the mark of MarkType centred on canvas pixel (X, Y) is to be drawn; it then takes
+  // the 5 x 5 cells around that pixel.
+  bool Claim(int X, int Y, std::uint8_t MarkType);
+
+ private:
+  bool Inside(long long Column, long long Row) const {
+    return Column >= 0 && Column < FColumns && Row >= 0 && Row < FRows;
+  }
+
+  int FColumns;
+  int FRows;
+  std::vector<std::int16_t> FCells;  // -1: free; otherwise a mark type
+};
+
+// Attributes are set on the canvas only when they differ from the values last set in the same
+// pass; line-to points are gathered into polylines of at most 200 points.
+class TRenderPass {
+ public:
+  static constexpr int kPolylinePoints = 200;
+
+  explicit TRenderPass(platform::TCanvas& Canvas) : FCanvas(Canvas) {}
+  TRenderPass(const TRenderPass&) = delete;
+  TRenderPass& operator=(const TRenderPass&) = delete;
+
+  platform::TCanvas& Canvas() { return FCanvas; }
+
+  // Sets all five remembered attributes on the canvas and remembers them.
+  void Start(platform::TColor Color, int PenWidth);
+
+  // Set on the canvas and remember, only if different from the remembered value.
+  void PenColor(platform::TColor Value);
+  void PenStyle(platform::TPenStyle Value);
+  void PenWidth(int Value);
+  void BrushColor(platform::TColor Value);
+  void FontColor(platform::TColor Value);
+  // Set on the canvas whatever was remembered, and remember.
+  void ForcePenColor(platform::TColor Value);
+  void ForcePenStyle(platform::TPenStyle Value);
+  void ForceBrushColor(platform::TColor Value);
+
+  platform::TColor RememberedPenColor() const { return FPenColor; }
+  platform::TPenStyle RememberedPenStyle() const { return FPenStyle; }
+  int RememberedPenWidth() const { return FPenWidth; }
+  platform::TColor RememberedBrushColor() const { return FBrushColor; }
+
+  platform::TPoint CurrentPoint() const { return FCurrentPoint; }
+  // The next polyline starts here, and so does the canvas pen.
+  void MoveTo(platform::TPoint Point);
+
+  void AddPolylinePoint(platform::TPoint Point);
+  void FlushPolyline();
+
+  // The duplicate-mark table, or null while marks are not filtered.
+  TMarkOccupancy* Occupancy() { return FOccupancy ? &*FOccupancy : nullptr; }
+  void AllocateOccupancy(int Columns, int Rows);
+
+ private:
+  platform::TCanvas& FCanvas;
+  platform::TColor FPenColor = 0;
+  platform::TPenStyle FPenStyle = platform::TPenStyle::psSolid;
+  int FPenWidth = 1;
+  platform::TColor FBrushColor = 0;
+  platform::TColor FFontColor = 0;
+  platform::TPoint FCurrentPoint;
+  std::array<platform::TPoint, kPolylinePoints> FPolyline;
+  int FPolylineCount = 0;
+  std::optional<TMarkOccupancy> FOccupancy;
+};
+
+}  // namespace zrb

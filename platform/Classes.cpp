@@ -39,7 +39,25 @@ void TPersistent::AssignError(const TPersistent* Source) const {
 
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {}
 
-TComponent::~TComponent() = default;
+TComponent::~TComponent() {
+  DestroyComponents();
+}
+
+TComponent* TComponent::FindComponent(const std::string& AName) const {
+  for (const auto& component : FComponents)
+    if (component->Name() == AName) return component.get();
+  return nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  // Take each one out of the list before it dies: its destructor may still ask its owner about
+  // the components that remain.
+  while (!FComponents.empty()) {
+    std::unique_ptr<TComponent> last = std::move(FComponents.back());
+    FComponents.pop_back();
+    last.reset();
+  }
+}
 
 void TComponent::SetLoading(bool Value) {
   if (Value)
@@ -55,6 +73,8 @@ void TComponent::SetDesigning(bool Value) {
     FComponentState.Exclude(TComponentStateItem::csDesigning);
 }
 
-void TComponent::Loaded() { SetLoading(false); }
+void TComponent::Loaded() {
+  SetLoading(false);
+}
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -38,8 +41,28 @@ class TPersistent : public TObject {
 class TComponent : public TPersistent {
  public:
   // Owner is a back-pointer only: whoever creates a component owns it through a smart pointer.
+  // A component made with Create<T>() is owned by this component itself.
   explicit TComponent(TComponent* AOwner);
+  // Destroys the owned components (DestroyComponents) first.
   ~TComponent() override;
+
+  // Creates a T with this component as Owner (T(this, Args...)) and keeps it in creation order.
+  template <class T, class... Args>
+  T* Create(Args&&... args) {
+    auto component = std::make_unique<T>(this, std::forward<Args>(args)...);
+    T* raw = component.get();
+    FComponents.push_back(std::move(component));
+    return raw;
+  }
+  // The components this one owns, in creation order.
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int Index) const { return FComponents.at(Index).get(); }
+  // The owned component with this name (names compare exactly), or null.
+  TComponent* FindComponent(const std::string& AName) const;
+  // Destroys the owned components, the last created first, so that a component never outlives
+  // one it was created before. A destructor that needs its own members while they go calls this
+  // at its start.
+  void DestroyComponents();
 
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
@@ -61,6 +84,7 @@ class TComponent : public TPersistent {
   TComponent* FOwner = nullptr;
   std::string FName;
   TComponentState FComponentState;
+  std::vector<std::unique_ptr<TComponent>> FComponents;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -16,8 +17,8 @@ namespace platform {
 class TWinControl;
 class TControlHost;
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                                       int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta,
                                             TPoint MousePos, bool& Handled)>;
@@ -37,9 +38,32 @@ struct TWMMouseMove {
 inline constexpr int DLGC_WANTARROWS = 1;
 inline constexpr int DLGC_WANTTAB = 2;
 
+// Virtual key codes of the keys that KeyDown and KeyUp report by name; letters and digits are
+// their upper-case characters.
+inline constexpr std::uint16_t VK_BACK = 0x08;
+inline constexpr std::uint16_t VK_TAB = 0x09;
+inline constexpr std::uint16_t VK_RETURN = 0x0D;
+inline constexpr std::uint16_t VK_SHIFT = 0x10;
+inline constexpr std::uint16_t VK_CONTROL = 0x11;
+inline constexpr std::uint16_t VK_MENU = 0x12;
+inline constexpr std::uint16_t VK_ESCAPE = 0x1B;
+inline constexpr std::uint16_t VK_SPACE = 0x20;
+inline constexpr std::uint16_t VK_PRIOR = 0x21;
+inline constexpr std::uint16_t VK_NEXT = 0x22;
+inline constexpr std::uint16_t VK_END = 0x23;
+inline constexpr std::uint16_t VK_HOME = 0x24;
+inline constexpr std::uint16_t VK_LEFT = 0x25;
+inline constexpr std::uint16_t VK_UP = 0x26;
+inline constexpr std::uint16_t VK_RIGHT = 0x27;
+inline constexpr std::uint16_t VK_DOWN = 0x28;
+inline constexpr std::uint16_t VK_INSERT = 0x2D;
+inline constexpr std::uint16_t VK_DELETE = 0x2E;
+inline constexpr std::uint16_t VK_F1 = 0x70;
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
+  // Leaves the parent's list of controls.
   ~TControl() override;
 
   int Left() const { return FLeft; }
@@ -50,29 +74,42 @@ class TControl : public TComponent {
   void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
   void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
   void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
-  // The placement operation; stores the four values (negative sizes as 0), then runs Resize when
-  // the size changed and tells the host.
+  TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
+  // The placement operation; stores the four values (negative sizes as 0) and tells the host.
+  // When the size changed, an aligned parent lays its children out again, a container lays out
+  // its own children, and Resize runs (not while loading).
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
   virtual int ClientWidth() const { return FWidth; }
   virtual int ClientHeight() const { return FHeight; }
+  TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+  // Client coordinates to screen coordinates and back. Without a window the control's place in
+  // its parents stands in for the screen.
+  TPoint ClientToScreen(TPoint Point) const;
+  TPoint ScreenToClient(TPoint Point) const;
 
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
   TAlign Align() const { return FAlign; }
   virtual void SetAlign(TAlign Value);
   TFont* Font() { return &FFont; }
   const TFont* Font() const { return &FFont; }
   void SetFont(const TFont* Value) { FFont.Assign(Value); }
+  // While ParentFont is set the control takes its parent's font whenever that changes (and when
+  // the parent is set). Changing the control's own font clears it.
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool Value);
   TColor Color() const { return FColor; }
   virtual void SetColor(TColor Value);
   TCursor Cursor() const { return FCursor; }
-  void SetCursor(TCursor Value) { FCursor = Value; }
+  void SetCursor(TCursor Value);
 
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* Value);
 
-  // Mouse and key entry points. The host calls them; a descendant overrides them and calls the
-  // inherited handling, which raises the matching event.
+  // Mouse and key entry points. A descendant overrides them and calls the inherited handling,
+  // which raises the matching event.
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -91,6 +128,13 @@ class TControl : public TComponent {
   virtual void KeyPress(char& Key);
   virtual void Resize();
 
+  // The button messages as the window system delivers them. A left press followed by a left
+  // release inside the client area is a click: Click runs before MouseUp. A double click is
+  // DblClick followed by MouseDown with ssDouble; the release after it is no click.
+  void WMButtonDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void WMButtonDblClk(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void WMButtonUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -104,41 +148,90 @@ class TControl : public TComponent {
   TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
 
-  // The window-system side of the control, if it has one (set by the Qt host).
+  // The window-system side of the control, if it has one. A control's own window is created by
+  // TWinControl::CreateWnd; SetHost attaches one that somebody else owns (tests use it).
   TControlHost* Host() const { return FHost; }
   void SetHost(TControlHost* Value) { FHost = Value; }
 
+ protected:
+  // Runs after the size changed (SetBounds); the default raises Resize unless loading.
+  virtual void SizeChanged();
+  virtual void FontChanged();
+  // Visible without telling anybody: for classes whose default visibility differs.
+  void InitVisible(bool Value) { FVisible = Value; }
+  // The caption text of controls that show one.
+  const std::string& ControlText() const { return FText; }
+  void SetControlText(const std::string& Value);
+
  private:
+  friend class TWinControl;
+  void TakeParentFont();
+
   int FLeft = 0;
   int FTop = 0;
   int FWidth = 0;
   int FHeight = 0;
   bool FVisible = true;
+  bool FParentFont = true;
+  bool FTakingParentFont = false;
+  bool FClicked = false;
   TAlign FAlign = TAlign::alNone;
   TColor FColor = clBtnFace;
   TCursor FCursor = crDefault;
   TFont FFont;
+  std::string FText;
   TWinControl* FParent = nullptr;
   TControlHost* FHost = nullptr;
 };
 
-// A control that can hold child controls (non-owning list, in insertion order).
+// A control that can hold child controls (non-owning list, in insertion order) and that gets a
+// window of its own.
 class TWinControl : public TControl {
  public:
-  using TControl::TControl;
+  explicit TWinControl(TComponent* AOwner);
+  // Destroys its window and forgets its children (they belong to their owners).
   ~TWinControl() override;
   const std::vector<TControl*>& Controls() const { return FControls; }
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
+  // Position in the parent's focus chain. A control that gets no value is placed after the
+  // windowed controls its parent already holds.
   int TabOrder() const { return FTabOrder; }
   void SetTabOrder(int Value) { FTabOrder = Value; }
-  // Lays out aligned children (alTop, alBottom, alLeft, alRight, alClient) in the client area.
+  // Lays out aligned children in AlignRect: alTop ones from the top down (by Top, then insertion
+  // order), then alBottom, alLeft, alRight, and alClient in what remains. Hidden children and
+  // the time while this control is loading are skipped.
   void AlignControls();
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  virtual TRect AlignRect() const { return ClientRect(); }
+  void Loaded() override;
+
+  // Creates the window: CreateWnd for this control, then for every child, parents first.
+  void HandleNeeded();
+  // Runs when the control first gets its window. The platform's handling creates the host when
+  // the parent has one (or the control is a top-level window); a descendant calls the inherited
+  // handling and then does its own work.
+  virtual void CreateWnd();
+  bool HandleAllocated() const { return FHandleAllocated; }
+  // Destroys the host again (the control keeps its state).
+  void DestroyWnd();
+  // True for windows of their own on the desktop (forms).
+  virtual bool IsTopLevel() const { return false; }
+
+ protected:
+  void SizeChanged() override;
+  void FontChanged() override;
+  // The window-system side of this kind of control; ParentHost is null for top-level windows.
+  // The default is a plain container.
+  virtual std::unique_ptr<TControlHost> CreateHost(TControlHost* ParentHost);
 
  private:
+  friend class TControl;
   std::vector<TControl*> FControls;
   int FTabOrder = -1;
+  bool FHandleAllocated = false;
+  bool FAligning = false;
+  std::unique_ptr<TControlHost> FOwnHost;
 };
 
 // A control that draws itself: Paint draws on Canvas, which is a window surface (a bitmap of the
@@ -153,17 +246,22 @@ class TCustomControl : public TWinControl {
   TBitmap& Surface() { return FSurface; }
 
   virtual void Paint() {}
-  // Runs when the control first gets its window.
-  virtual void CreateWnd();
-  bool HandleAllocated() const { return FHandleAllocated; }
   // Asks the host to run Paint soon; without a host nothing happens.
   void Invalidate();
+  // Shows on screen what was drawn on the surface since the host last showed it (the host calls
+  // this after every event it delivers; without a host nothing happens).
+  void PresentChanges();
+  // The host reports the surface generation it just showed.
+  void SurfacePresented() { FPresentedGeneration = FSurface.Generation(); }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
+ protected:
+  std::unique_ptr<TControlHost> CreateHost(TControlHost* ParentHost) override;
+
  private:
   TBitmap FSurface;
-  bool FHandleAllocated = false;
+  std::uint64_t FPresentedGeneration = 0;
 };
 
 // What a control needs from its window (implemented by the Qt host).
@@ -173,6 +271,17 @@ class TControlHost {
   virtual void Invalidate() = 0;
   virtual void BoundsChanged() = 0;
   virtual void VisibleChanged() = 0;
+  // Shows the control's surface as it is now, without running Paint.
+  virtual void Present() {}
+  // Caption, items, state, glyph or other shown content changed.
+  virtual void ContentChanged() {}
+  virtual void FontChanged() {}
+  virtual void ColorChanged() {}
+  virtual void CursorChanged() {}
+  // The windows of the control's children were created (the focus chain follows TabOrder).
+  virtual void ChildrenChanged() {}
+  // The screen position of the client area's top-left pixel.
+  virtual TPoint ClientOrigin() const { return TPoint{}; }
 };
 
 }  // namespace platform

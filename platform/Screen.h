@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Types.h"
@@ -11,7 +12,8 @@
 namespace platform {
 
 // A 32 x 32 monochrome cursor picture: each row holds 32 characters, 'X' black, '.' white,
-// ' ' transparent. (HotX, HotY) is the pixel that points.
+// ' ' transparent (so is any other character, a missing row and the rest of a short row).
+// (HotX, HotY) is the pixel that points.
 struct TCursorPicture {
   std::array<const char*, 32> Rows{};
   int HotX = 0;
@@ -20,7 +22,7 @@ struct TCursorPicture {
 
 class TScreen {
  public:
-  // Registers (or replaces) cursor number Index.
+  // Registers (or replaces) cursor number Index. The table keeps its own copy of the rows.
   void RegisterCursor(TCursor Index, const TCursorPicture& Picture);
   bool HasCursor(TCursor Index) const;
   const TCursorPicture* CursorPicture(TCursor Index) const;
@@ -34,14 +36,19 @@ class TScreen {
   std::function<void(TCursor)> OnCursorChange;
 
  private:
-  std::map<TCursor, TCursorPicture> FCursors;
+  struct Entry {
+    explicit Entry(const TCursorPicture& Source);
+    TCursorPicture Picture;
+    std::array<std::string, 32> Rows;
+  };
+  std::map<TCursor, std::unique_ptr<Entry>> FCursors;
   TCursor FCursor = crDefault;
 };
 
 TScreen& Screen();
 
 // Shows Text in a modal information box with an OK button (or hands it to the handler that
-// replaced the box).
+// replaced the box). Before the window system has started the text goes to standard error.
 void ShowInfoMessage(const std::string& Text);
 using TMessageBoxHandler = std::function<void(const std::string& Text)>;
 // Replaces the box; returns the previous handler. Null restores the real box.

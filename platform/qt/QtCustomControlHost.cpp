@@ -1,0 +1,250 @@
+// The window of a self-drawn control: Qt's paint, mouse, key, wheel, enter and leave events
+// become the platform's calls, each one delivered inside the exception boundary, and whatever the
+// control drew on its surface meanwhile goes to the screen.
+#include <QEnterEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <optional>
+
+#include "platform/Application.h"
+#include "platform/qt/QtHostBase.h"
+#include "platform/qt/QtHosts.h"
+
+namespace platform::qt {
+
+namespace {
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton Button) {
+  switch (Button) {
+    case Qt::LeftButton:
+      return TMouseButton::mbLeft;
+    case Qt::RightButton:
+      return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+      return TMouseButton::mbMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Virtual key code of a Qt key; 0 for keys the platform does not name.
+std::uint16_t VirtualKeyOf(int Key) {
+  if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9))
+    return static_cast<std::uint16_t>(Key);
+  if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24)
+    return static_cast<std::uint16_t>(VK_F1 + (Key - Qt::Key_F1));
+  switch (Key) {
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    default:
+      return 0;
+  }
+}
+
+bool IsArrow(int Key) {
+  return Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
+}
+
+class CustomControlWidget : public QWidget {
+ public:
+  CustomControlWidget(TCustomControl& Control, QWidget* Parent)
+      : QWidget(Parent), FControl(&Control) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    // Every pixel comes from the surface; Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  // The control is going away: no event reaches it any more.
+  void Detach() { FControl = nullptr; }
+
+  void RequestPaint() {
+    FPaintPending = true;
+    update();
+  }
+
+  // Shows the surface as it is, now, without Paint.
+  void PresentNow() {
+    if (!isVisible()) return;
+    FPresentOnly = true;
+    repaint();
+    FPresentOnly = false;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (FControl == nullptr) return;
+    if (!FPresentOnly || FPaintPending) {
+      FPaintPending = false;
+      DeliverEvent([this] { FControl->Paint(); }, true);
+    }
+    if (FControl == nullptr) return;
+    TBitmap& surface = FControl->Surface();
+    QPainter painter(this);
+    if (surface.Width() > 0 && surface.Height() > 0) {
+      const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
+                         surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
+      painter.drawImage(0, 0, image);
+    }
+    FControl->SurfacePresented();
+  }
+
+  void mousePressEvent(QMouseEvent* Event) override { Button(Event, &TControl::WMButtonDown); }
+  void mouseDoubleClickEvent(QMouseEvent* Event) override {
+    Button(Event, &TControl::WMButtonDblClk);
+  }
+  void mouseReleaseEvent(QMouseEvent* Event) override { Button(Event, &TControl::WMButtonUp); }
+
+  void mouseMoveEvent(QMouseEvent* Event) override {
+    const QPoint at = Event->position().toPoint();
+    TWMMouseMove message;
+    message.Keys = ShiftStateOf(Event->buttons(), Event->modifiers());
+    // The message carries 16-bit coordinates, as the classic one does.
+    message.XPos = static_cast<std::int16_t>(at.x());
+    message.YPos = static_cast<std::int16_t>(at.y());
+    Deliver([&] { FControl->WMMouseMove(message); });
+  }
+
+  void enterEvent(QEnterEvent*) override {
+    Deliver([&] { FControl->MouseEnter(); });
+  }
+  void leaveEvent(QEvent*) override {
+    Deliver([&] { FControl->MouseLeave(); });
+  }
+
+  void wheelEvent(QWheelEvent* Event) override {
+    const QPoint global = Event->globalPosition().toPoint();
+    const TShiftState shift = ShiftStateOf(Event->buttons(), Event->modifiers());
+    bool handled = false;
+    Deliver([&] {
+      handled =
+          FControl->DoMouseWheel(shift, Event->angleDelta().y(), TPoint{global.x(), global.y()});
+    });
+    Event->setAccepted(handled);
+  }
+
+  bool focusNextPrevChild(bool Next) override {
+    // A control that wants Tab gets it as a key instead of losing the focus.
+    if (FControl != nullptr && (FControl->GetDlgCode() & DLGC_WANTTAB) != 0) return false;
+    return QWidget::focusNextPrevChild(Next);
+  }
+
+  void keyPressEvent(QKeyEvent* Event) override { Key(Event, true); }
+  void keyReleaseEvent(QKeyEvent* Event) override { Key(Event, false); }
+
+ private:
+  template <class F>
+  void Deliver(F&& Handler) {
+    if (FControl == nullptr) return;
+    DeliverEvent(std::forward<F>(Handler));
+    if (FControl != nullptr) FControl->PresentChanges();
+  }
+
+  void Button(QMouseEvent* Event, void (TControl::*Message)(TMouseButton, TShiftState, int, int)) {
+    const auto button = ButtonOf(Event->button());
+    if (!button) return;
+    const QPoint at = Event->position().toPoint();
+    const TShiftState shift = ShiftStateOf(Event->buttons(), Event->modifiers());
+    Deliver([&] { (FControl->*Message)(*button, shift, at.x(), at.y()); });
+  }
+
+  void Key(QKeyEvent* Event, bool Pressed) {
+    if (FControl == nullptr) return;
+    const int key = Event->key();
+    const int wanted = FControl->GetDlgCode();
+    if ((IsArrow(key) && (wanted & DLGC_WANTARROWS) == 0) ||
+        ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (wanted & DLGC_WANTTAB) == 0)) {
+      Event->ignore();
+      return;
+    }
+    const TShiftState shift = ShiftStateOf(Qt::NoButton, Event->modifiers());
+    std::uint16_t vk = VirtualKeyOf(key);
+    if (vk != 0) {
+      Deliver([&] {
+        if (Pressed)
+          FControl->KeyDown(vk, shift);
+        else
+          FControl->KeyUp(vk, shift);
+      });
+    }
+    const QString text = Event->text();
+    if (Pressed && text.size() == 1 && text.at(0).unicode() > 0 && text.at(0).unicode() < 256) {
+      char ch = static_cast<char>(text.at(0).unicode());
+      Deliver([&] { FControl->KeyPress(ch); });
+    }
+  }
+
+  TCustomControl* FControl;
+  bool FPresentOnly = false;
+  bool FPaintPending = false;
+};
+
+class QtCustomControlHost : public QtWidgetHost {
+ public:
+  QtCustomControlHost(TCustomControl& Control, QWidget* Parent)
+      : QtWidgetHost(Control, new CustomControlWidget(Control, Parent)) {
+    ApplyAll();
+  }
+  ~QtCustomControlHost() override {
+    if (auto* widget = Custom()) widget->Detach();
+  }
+
+  void Invalidate() override {
+    if (auto* widget = Custom()) widget->RequestPaint();
+  }
+  void Present() override {
+    if (auto* widget = Custom()) widget->PresentNow();
+  }
+
+ private:
+  CustomControlWidget* Custom() const { return static_cast<CustomControlWidget*>(Widget()); }
+};
+
+}  // namespace
+
+std::unique_ptr<TControlHost> CreateCustomControlHost(TCustomControl& Control,
+                                                      TControlHost* ParentHost) {
+  return std::make_unique<QtCustomControlHost>(Control, QtWidgetHost::WidgetOf(ParentHost));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,78 @@
+// The window of a form: a top-level Qt window whose client area is the form's client area.
+#include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/qt/QtHostBase.h"
+#include "platform/qt/QtHosts.h"
+
+namespace platform::qt {
+
+namespace {
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm& Form) : QWidget(nullptr), FForm(&Form) {}
+  void Detach() { FForm = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override {
+    // The form decides: closing hides it (and ends the program for the main form).
+    Event->ignore();
+    if (FForm != nullptr) DeliverEvent([this] { FForm->Close(); });
+  }
+  void resizeEvent(QResizeEvent* Event) override {
+    if (FForm == nullptr) return;
+    const QSize size = Event->size();
+    if (size.width() == FForm->ClientWidth() && size.height() == FForm->ClientHeight()) return;
+    DeliverEvent([&] {
+      FForm->SetBounds(FForm->Left(), FForm->Top(), size.width() + FormFrameWidth,
+                       size.height() + FormFrameHeight);
+    });
+  }
+  void moveEvent(QMoveEvent*) override {
+    if (FForm == nullptr) return;
+    const QPoint place = pos();
+    if (place.x() == FForm->Left() && place.y() == FForm->Top()) return;
+    DeliverEvent([&] { FForm->SetBounds(place.x(), place.y(), FForm->Width(), FForm->Height()); });
+  }
+
+ private:
+  TForm* FForm;
+};
+
+class QtFormHost : public QtWidgetHost {
+ public:
+  explicit QtFormHost(TForm& Form) : QtWidgetHost(Form, new FormWidget(Form)), FForm(Form) {
+    SetFillsBackground(true);
+    ApplyAll();
+  }
+  ~QtFormHost() override {
+    if (auto* widget = static_cast<FormWidget*>(Widget())) widget->Detach();
+  }
+
+  void BoundsChanged() override {
+    QWidget* widget = Widget();
+    if (widget == nullptr) return;
+    // Qt places a window by its frame, as the form's Left and Top do; the size is the client's.
+    if (widget->pos() != QPoint(FForm.Left(), FForm.Top())) widget->move(FForm.Left(), FForm.Top());
+    const QSize client(FForm.ClientWidth(), FForm.ClientHeight());
+    if (widget->size() != client) widget->resize(client);
+  }
+  void ContentChanged() override {
+    if (QWidget* widget = Widget()) widget->setWindowTitle(QString::fromStdString(FForm.Caption()));
+  }
+
+ private:
+  TForm& FForm;
+};
+
+}  // namespace
+
+std::unique_ptr<TControlHost> CreateFormHost(TForm& Form) {
+  return std::make_unique<QtFormHost>(Form);
+}
+
+}  // namespace platform::qt

@@ -24,8 +24,7 @@ using TScaleTickDrawnEvent =
                        double CurrentTickPos, int ChartX, int ChartY)>;
 using TBeforeTickLabelEvent = std::function<void(platform::TObject* Sender, TScaleType ScaleType,
                                                  double CurrentTickPos, std::string& TickLabel)>;
-using TScaleRenderEvent =
-    std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas)>;
+using TScaleRenderEvent = std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas)>;
 
 inline constexpr int MaxTickValues = 250;
 
@@ -105,6 +104,8 @@ class TScale : public platform::TCustomControl {
 
   TFrameColors FrameColors() const { return FFrameColors; }
   void SetFrameLineColor(platform::TColor Value) { FFrameColors.LineColor = Value; }
+  void SetFrameShadowColor(platform::TColor Value) { FFrameColors.ShadowColor = Value; }
+  void SetFrameHighlightColor(platform::TColor Value) { FFrameColors.HighlightColor = Value; }
   bool SuppressPaint() const { return FSuppressPaint; }
   bool LoadPending() const { return FLoadPending; }
   bool Embedded() const { return FEmbedded; }
@@ -137,7 +138,15 @@ class TScale : public platform::TCustomControl {
 
  private:
   friend class TScaleDrawer;
+  void ResetTicks();
+  // Stores Value in TickValues while there is room; later values are dropped.
   void RecordTick(double Value);
+  bool IsHorizontal() const;
+  // The axis line across the scale for a drawing area of Width x Height.
+  int AxisPosition(int Width, int Height) const;
+  void DrawScaleAndBaseLine(platform::TCanvas& Canvas, int AxisPos);
+  void SetMargin(int& Field, int Value);
+  void CopyDateFormat(const TDTLabel& Source);
 
   std::string FCaption;
   int FCaptionPosX = 4;

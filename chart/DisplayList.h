@@ -1,0 +1,137 @@
+// The retained drawing of a chart: one record per drawing step, replayed at every repaint.
+//
+// Callers see a list of ItemRecord values. How the items are kept is this class's own business:
+// coordinates are stored apart from the drawing attributes, and a run of consecutive items with
+// the same attributes (the usual case: a long polyline of one colour) shares one attribute
+// record. Charts that show one list hold the same storage through a shared handle.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace zrb {
+
+// What an item draws. 0, 10, 11 and values above 17 draw nothing.
+enum ItemKind : std::uint8_t {
+  ikMark = 1,         // mark symbol at A, only inside the layer's ranges
+  ikLine = 2,         // line from A to B
+  ikLineTo = 3,       // line from the pen position to A
+  ikRect = 4,         // rectangle A-B
+  ikFramedRect = 5,   // filled rectangle A-B with a two-colour edge
+  ikBar3D = 6,        // rectangle A-B with two depth faces
+  ikText = 7,         // text at A
+  ikMoveTo = 8,       // pen to A
+  ikEllipse = 9,      // ellipse about A with half axes X2, Y2 (world units)
+  ikMoveRel = 12,     // pen moved by (X, Y) pixels
+  ikLineRel = 13,     // line from the pen by (X, Y) pixels
+  ikArrow = 14,       // line A-B with a head at B
+  ikTextOffset = 15,  // text at A shifted by (X2, Y2) pixels
+  ikRectPix = 16,     // rectangle about A, half size (X2, Y2) pixels
+  ikErrorBar = 17,    // mark at A with error bars
+};
+
+// An inline short string: a length byte and up to 16 single-byte characters.
+struct TItemText {
+  static constexpr std::size_t MaxLength = 16;
+  std::uint8_t Length = 0;
+  char Chars[MaxLength] = {};
+
+  std::string_view View() const { return {Chars, Length}; }
+  // Keeps the first MaxLength characters of Value.
+  void Set(std::string_view Value);
+  friend bool operator==(const TItemText&, const TItemText&) = default;
+};
+
+// One drawing step. A plain record: copied bit for bit, a new one is all zero.
+struct ItemRecord {
+  double X = 0.0;
+  double Y = 0.0;
+  double X2 = 0.0;
+  double Y2 = 0.0;
+  platform::TColor Color = 0;
+  platform::TColor FillColor = 0;
+  platform::TColor EdgeColor1 = 0;
+  platform::TColor EdgeColor2 = 0;
+  std::uint8_t PenStyle = 0;  // a platform::TPenStyle value
+  std::int32_t LineWidth = 0;
+  std::uint8_t ItemClass = 0;
+  std::uint8_t ItemKind = 0;
+  std::int32_t Layer = 0;
+  bool Hollow = false;
+  std::uint8_t EdgeStyle = 0;  // a TFrameStyle value
+  TItemText Text;
+  std::int32_t IntParam = 0;
+  std::int32_t Depth = 0;
+  std::uint8_t StyleByte = 0;
+};
+
+class TDisplayList {
+  struct TAttributes;
+  struct TRun;
+  struct TPoint2 {
+    double X;
+    double Y;
+  };
+  struct TStore;
+
+ public:
+  TDisplayList();
+  ~TDisplayList();
+  TDisplayList(const TDisplayList&) = delete;
+  TDisplayList& operator=(const TDisplayList&) = delete;
+
+  // Items in use (ItemCount) and elements accounted for (ItemCapacity). The capacity follows the
+  // chart's arithmetic, growing by the chart's AllocSize step; the storage itself grows
+  // geometrically and is never smaller than the items in use.
+  int Count() const { return FCount; }
+  int Capacity() const { return FCapacity; }
+
+  // Item Index, 0 <= Index < Count (std::out_of_range otherwise).
+  ItemRecord Item(int Index) const;
+
+  // Appends one item. When the list is full the capacity grows by AllocSize (> 0). If the
+  // storage cannot grow, the allocation error propagates and count and capacity are unchanged.
+  void Append(const ItemRecord& Value, int AllocSize);
+
+  // Empties the list, releases this list's hold on the storage, capacity 0.
+  void Clear();
+
+  // Takes Other's storage handle and item count (the capacity stays this list's own): from then
+  // on both lists write into and read from the same storage.
+  void ShareFrom(const TDisplayList& Other);
+  bool SharesStorageWith(const TDisplayList& Other) const { return FStore == Other.FStore; }
+  // Gives this list a private copy of its items if its storage is shared.
+  void MakeUnique();
+  // A private copy of Source: its count, its capacity and its items.
+  void CopyFrom(const TDisplayList& Source);
+
+  // Forward iteration over the Count items in order, yielding ItemRecord values.
+  class const_iterator {
+   public:
+    ItemRecord operator*() const;
+    const_iterator& operator++();
+    bool operator==(const const_iterator& Other) const { return FIndex == Other.FIndex; }
+
+   private:
+    friend class TDisplayList;
+    const_iterator(const TStore* Store, int Index, std::size_t Run)
+        : FStore(Store), FIndex(Index), FRun(Run) {}
+    const TStore* FStore;
+    int FIndex;
+    std::size_t FRun;
+  };
+  const_iterator begin() const;
+  const_iterator end() const;
+
+ private:
+  std::shared_ptr<TStore> FStore;
+  int FCount = 0;
+  int FCapacity = 0;
+};
+
+}  // namespace zrb

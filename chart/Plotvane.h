@@ -1,0 +1,643 @@
+// The chart control: a retained display list drawn in up to 16 independently scaled layers, each
+// with an X and a Y axis, composed off screen and copied to the window in one piece.
+//
+// TCustomPlotvane holds all state and behaviour; TPlotvane is the published control. The members
+// are grouped by concern; each group's definitions live in the chart/plotvane_*.cpp file named
+// after it.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "chart/ChartProps.h"
+#include "chart/DisplayList.h"
+#include "chart/JointLayers.h"
+#include "chart/ScaleProps.h"
+#include "chart/base/CrossHair.h"
+#include "chart/base/Errors.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+#include "scale/ZRB_Scale.h"
+
+namespace zrb {
+
+inline constexpr int MaxLayers = 16;
+inline constexpr int MaxCrossHairs = 4;
+inline constexpr int MaxTextLabels = 30;
+inline constexpr int MaxDataUsers = 4;
+// Item classes run from 0 to 254; each has a visibility flag.
+inline constexpr int ItemClassCount = 255;
+
+// Cursor numbers the chart registers in the application's cursor table.
+inline constexpr platform::TCursor crPlotvaneHand = 1;      // "CURHAND"
+inline constexpr platform::TCursor crPlotvaneZoomWind = 2;  // "CURZOOMW"
+inline constexpr platform::TCursor crPlotvaneZoomDrag = 3;  // "CURZOOMD"
+inline constexpr platform::TCursor crPlotvaneZoomPos = 4;   // "CURZOOMP"
+
+enum class TrcLayout {
+  rcl_X1Bottom_Y1Left,
+  rcl_X1Bottom_Y2Left,
+  rcl_X1Bottom_Y3Left,
+  rcl_X1Bottom_Y4Left,
+  rcl_X1Bottom_Y2Both,
+  rcl_X2Bottom_Y2Left,
+  rcl_X2Both_Y2Both
+};
+
+enum class GridStyleType {
+  gsNone,
+  gsPoints,
+  gsVertLines,
+  gsHorizLines,
+  gsLines,
+  gsHorizDotLines,
+  gsVertDotLines,
+  gsDotLines
+};
+
+enum class TCaptionAnchorHoriz {
+  cahControlLeft,
+  cahChartLeft,
+  cahChartCenter,
+  cahChartRight,
+  cahControlRight
+};
+enum class TCaptionAnchorVert {
+  cavControlTop,
+  cavChartTop,
+  cavChartCenter,
+  cavChartBottom,
+  cavControlBottom
+};
+
+enum class TMouseActMode {
+  maNone,
+  maPan,
+  maPanHoriz,
+  maPanVert,
+  maRubberBand,
+  maZoom,
+  maZoomWind,
+  maZoomWindPos,
+  maZoomDrag,
+  maDragCrossH,
+  maDragLabel,
+  maRotate,
+  maRotAndZoom,
+  maRotXOnly,
+  maRotZOnly
+};
+
+enum class TShadowStyle { ssFlying, ssBox };
+enum class TTextBkg { tbClear, tbSolid };
+enum class TZoomState { zsNormal, zsDrawWin };
+
+// The ChartArea in control (client) pixels. Unlike platform::TRect both edges belong to it.
+struct TChartArea {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left + 1; }
+  int Height() const { return Bottom - Top + 1; }
+  bool Contains(int X, int Y) const { return Left <= X && X <= Right && Top <= Y && Y <= Bottom; }
+};
+
+// Per-layer coefficients between world values and control pixels, in extended precision.
+struct TLayerMapping {
+  long double XFactor = 0.0L;
+  long double XOffset = 0.0L;
+  long double YFactor = 0.0L;
+  long double YOffset = 0.0L;
+};
+
+// Where a pan or zoom drag started, per layer: the pixel and the ranges at that moment.
+struct TDragStart {
+  int X = 0;
+  int Y = 0;
+  double LoX = 0.0;
+  double LoY = 0.0;
+  double HiX = 0.0;
+  double HiY = 0.0;
+};
+
+using TRenderEvent =
+    std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas, int Top, int Left)>;
+using TMouseMoveInChartEvent =
+    std::function<void(platform::TObject* Sender, bool InChart, platform::TShiftState Shift,
+                       double rMousePosX, double rMousePosY)>;
+using TRubberBandEvent = std::function<void(platform::TObject* Sender, int Layer, double LoX,
+                                            double LoY, double HiX, double HiY)>;
+using TCrossHairMoveEvent =
+    std::function<void(platform::TObject* Sender, TCrossHair* WhichCrossHair)>;
+using TTextLabelMoveEvent =
+    std::function<void(platform::TObject* Sender, TTextLabel* WhichTextLabel)>;
+
+class TCustomPlotvane : public platform::TCustomControl {
+ public:
+  explicit TCustomPlotvane(platform::TComponent* AOwner);
+  ~TCustomPlotvane() override;
+
+  // ============================================================================================
+  // Lifecycle, copying and repainting (plotvane_core.cpp)
+  // ============================================================================================
+  void Loaded() override;
+  // Copies a whole chart (TCustomPlotvane Source) into this one; other sources throw the
+  // platform's assignment error.
+  void Assign(const platform::TPersistent* Source) override;
+  void AssignTo(platform::TPersistent* Dest) const override;
+  // The control wants the arrow keys and Tab.
+  int GetDlgCode() const override { return platform::DLGC_WANTARROWS | platform::DLGC_WANTTAB; }
+
+  // The paint pipeline: nothing while invisible (outside design mode), loading or suppressed;
+  // otherwise DrawControlFrame, DrawChartBackground, RenderItems, the chart picture into the
+  // control picture, CopyWithCrossHairs to the window.
+  void Paint() override;
+  bool SuppressPaint() const { return FSuppressPaint; }
+  // Stores Flag; a false Flag then runs Paint.
+  virtual void SetSuppressPaint(bool Flag);
+  // Repaints at once when AutoRedraw is on or the control is being designed.
+  void RepaintRule();
+  // Change handler of the crosshairs, text labels, BackGroundImg and JointLayers.
+  void NotifyChanged(platform::TObject* Sender);
+
+  // ============================================================================================
+  // Display list and drawing operations (plotvane_items.cpp)
+  // ============================================================================================
+  // Append one item with the current attributes; nothing is drawn.
+  void MoveTo(double X, double Y);
+  void LineTo(double X, double Y);
+  // Appends a complete record of any kind as it stands (no current attribute is applied).
+  void AppendItem(const ItemRecord& Item);
+  // Empties the list and draws the empty chart background into ChartBitmap.
+  void ClearItems();
+  // Shows the list: the full Paint with AutoRedraw off, the data area only with AutoRedraw on;
+  // then the charts sharing the list repaint.
+  void ShowItems();
+
+  const TDisplayList& DisplayList() const { return FDisplayList; }
+  int ItemCount() const { return FDisplayList.Count(); }
+  int ItemCapacity() const { return FDisplayList.Capacity(); }
+  int AllocSize() const { return FAllocSize; }
+  // Accepted in 1 .. 1,000,000.
+  void SetAllocSize(int Value);
+  int CurrentLayer() const { return FCurrentLayer; }
+  // Accepted in 1..16, then RepaintRule.
+  void SetCurrentLayer(int Value);
+  platform::TColor DataColor() const { return FDataColor; }
+  void SetDataColor(platform::TColor Value) { FDataColor = Value; }
+  platform::TColor FillColor() const { return FFillColor; }
+  void SetFillColor(platform::TColor Value) { FFillColor = Value; }
+  platform::TPenStyle PenStyle() const { return FPenStyle; }
+  void SetPenStyle(platform::TPenStyle Value) { FPenStyle = Value; }
+  std::uint8_t LineWidth() const { return FLineWidth; }
+  void SetLineWidth(std::uint8_t Value) { FLineWidth = Value; }
+  std::uint8_t ClassDefault() const { return FClassDefault; }
+  // 255 is ignored.
+  void SetClassDefault(std::uint8_t Value);
+  // Sets whether mouse pan and zoom act on Layer (1..16; others ignored).
+  void MouseAffectsLayer(int Layer, bool Flag);
+  bool MouseAffectsLayer(int Layer) const;
+  // Whether items of class ItemClass (0..254) are drawn; any other class is never drawn.
+  bool ClassVisible(int ItemClass) const;
+
+  // ============================================================================================
+  // Layers, ranges and coordinate mapping (plotvane_mapping.cpp)
+  // ============================================================================================
+  TChartArea ChartArea() const;
+  // Recomputes the coefficients of all 16 layers (nothing while loading). Throws
+  // EZRBPlotvaneError "Logarithmic axis must not be negative." at the first logarithmic axis with
+  // an end at or below zero.
+  virtual void UpdateMapping();
+  const TLayerMapping& Mapping(int Layer) const { return FMapping[ClampLayer(Layer) - 1]; }
+
+  // World point of Layer to control pixel: the layer number is clamped into 1..16, the values
+  // clamped into +-2147483647 and rounded halves to even. Reads only the stored coefficients.
+  void WorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const;
+  // Control pixel to world point of Layer (1..16). An axis of no extent (factor 0) gives the
+  // layer's RangeLow on that axis.
+  void PixelToWorld(int Layer, int PX, int PY, double& X, double& Y) const;
+
+  // Sets one layer's ranges directly (no change notification); an axis whose span is below its
+  // MinRange keeps its range, a logarithmic axis refuses ends below 1e-100.
+  void SetSingleLayerRange(int Layer, long double LoX, long double LoY, long double HiX,
+                           long double HiY);
+  // Sets a layer's ranges honouring its joins, carries them to its followers, repaints once.
+  void SetLayerRange(int Layer, long double LoX, long double LoY, long double HiX, long double HiY);
+  // Copies a property object's values into its scale control.
+  void CopyScaleProps(TScale& Scale, const TScaleProps& Props);
+  // Change handler of every scale property object and its date format.
+  void ScalePropsChanged(platform::TObject* Sender);
+
+  // The X or Y property object of a layer; a number outside 1..16 gives layer 1's.
+  TScalePropsHoriz* LayerScaleX(int Layer);
+  TScalePropsVert* LayerScaleY(int Layer);
+  const TScalePropsHoriz* LayerScaleX(int Layer) const;
+  const TScalePropsVert* LayerScaleY(int Layer) const;
+  // The scale controls that draw a layer's axes; a number outside 1..16 gives layer 1's.
+  TScale* ScaleControlX(int Layer);
+  TScale* ScaleControlY(int Layer);
+
+  // Raises the size to the minimum the margins need, resizes the scales and remaps.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+  bool Isometric() const { return FIsometric; }
+  // True re-derives every layer's Y range from its X range, then RepaintRule.
+  void SetIsometric(bool Value);
+  TJointLayers* JointLayers() { return FJointLayers.get(); }
+  const TJointLayers* JointLayers() const { return FJointLayers.get(); }
+  // The chart keeps its own object and takes over the given one's join values, then
+  // RepaintRule.
+  void SetJointLayers(const TJointLayers* Value);
+  bool LayerVisible(int Layer) const;
+  // Stores the flag of Layer (1..16; others ignored), then RepaintRule.
+  void SetLayerVisible(int Layer, bool Value);
+  int AspectX() const { return FAspectX; }
+  int AspectY() const { return FAspectY; }
+
+  // ============================================================================================
+  // Chart control properties (plotvane_core.cpp)
+  // ============================================================================================
+  bool AutoRedraw() const { return FAutoRedraw; }
+  void SetAutoRedraw(bool Value) { FAutoRedraw = Value; }
+  bool AvoidDuplicateMarks() const { return FAvoidDuplicateMarks; }
+  // When changed: store and Paint.
+  void SetAvoidDuplicateMarks(bool Value);
+
+  int MarginLeft() const { return FMarginLeft; }
+  void SetMarginLeft(int Value);
+  int MarginRight() const { return FMarginRight; }
+  void SetMarginRight(int Value);
+  int MarginTop() const { return FMarginTop; }
+  void SetMarginTop(int Value);
+  int MarginBottom() const { return FMarginBottom; }
+  void SetMarginBottom(int Value);
+  // The same four margins under their older names.
+  int LRim() const { return FMarginLeft; }
+  void SetLRim(int Value) { SetMarginLeft(Value); }
+  int RRim() const { return FMarginRight; }
+  void SetRRim(int Value) { SetMarginRight(Value); }
+  int TRim() const { return FMarginTop; }
+  void SetTRim(int Value) { SetMarginTop(Value); }
+  int BRim() const { return FMarginBottom; }
+  void SetBRim(int Value) { SetMarginBottom(Value); }
+
+  int ShadowWidth() const { return FShadowWidth; }
+  // Clamped into 0..32.
+  void SetShadowWidth(int Value);
+  TShadowStyle ShadowStyle() const { return FShadowStyle; }
+  void SetShadowStyle(TShadowStyle Value);
+  platform::TColor ShadowColor() const { return FShadowColor; }
+  void SetShadowColor(platform::TColor Value);
+  platform::TColor ShadowBakColor() const { return FShadowBakColor; }
+  void SetShadowBakColor(platform::TColor Value);
+
+  TBakGndImg* BackGroundImg() { return FBackGroundImg.get(); }
+  const TBakGndImg* BackGroundImg() const { return FBackGroundImg.get(); }
+  // The chart keeps its own object and takes over the given one's values (its change handler
+  // stays this chart's), then RepaintRule.
+  void SetBackGroundImg(const TBakGndImg* Value);
+
+  GridStyleType GridStyle() const { return FGridStyle; }
+  void SetGridStyle(GridStyleType Value);
+  double GridDx() const { return FGridDx; }
+  // Values below -3 are ignored.
+  void SetGridDx(double Value);
+  double GridDy() const { return FGridDy; }
+  void SetGridDy(double Value);
+  platform::TColor GridColor() const { return FGridColor; }
+  void SetGridColor(platform::TColor Value);
+
+  platform::TColor ChartFrameColor() const { return FChartFrameColor; }
+  void SetChartFrameColor(platform::TColor Value);
+  platform::TColor ChartColor() const { return FChartColor; }
+  void SetChartColor(platform::TColor Value);
+  platform::TColor WindColor() const { return FWindColor; }
+  void SetWindColor(platform::TColor Value);
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+  int CaptionPosX() const { return FCaptionPosX; }
+  void SetCaptionPosX(int Value);
+  int CaptionPosY() const { return FCaptionPosY; }
+  void SetCaptionPosY(int Value);
+  platform::TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+  void SetCaptionAlignment(platform::TAlignment Value);
+  TCaptionAnchorHoriz CaptionAnchorHoriz() const { return FCaptionAnchorHoriz; }
+  void SetCaptionAnchorHoriz(TCaptionAnchorHoriz Value);
+  TCaptionAnchorVert CaptionAnchorVert() const { return FCaptionAnchorVert; }
+  void SetCaptionAnchorVert(TCaptionAnchorVert Value);
+
+  // Crosshair k (1..4; std::out_of_range otherwise).
+  TCrossHair* CrossHair(int k);
+  const TCrossHair* CrossHair(int k) const;
+  TCrossHair* CrossHair1() { return CrossHair(1); }
+  TCrossHair* CrossHair2() { return CrossHair(2); }
+  TCrossHair* CrossHair3() { return CrossHair(3); }
+  TCrossHair* CrossHair4() { return CrossHair(4); }
+  // The owned crosshair copies the given one (its handler stays this chart's), then RepaintRule.
+  void SetCrossHair1(const TCrossHair* Value) { SetCrossHair(1, Value); }
+  void SetCrossHair2(const TCrossHair* Value) { SetCrossHair(2, Value); }
+  void SetCrossHair3(const TCrossHair* Value) { SetCrossHair(3, Value); }
+  void SetCrossHair4(const TCrossHair* Value) { SetCrossHair(4, Value); }
+  void SetCrossHair(int k, const TCrossHair* Value);
+
+  // Text label k (1..30; std::out_of_range otherwise).
+  TTextLabel* TextLabel(int k);
+  const TTextLabel* TextLabel(int k) const;
+
+  TMouseActMode MouseAction() const { return FMouseAction; }
+  void SetMouseAction(TMouseActMode Value) { FMouseAction = Value; }
+  bool MouseCursorFixed() const { return FMouseCursorFixed; }
+  void SetMouseCursorFixed(bool Value) { FMouseCursorFixed = Value; }
+
+  // The published property objects of layers 1..4. Their setters let the owned object copy the
+  // given one (its handlers stay this chart's), then Paint in design mode only.
+  TScalePropsHoriz* Scale1X() { return LayerScaleX(1); }
+  TScalePropsVert* Scale1Y() { return LayerScaleY(1); }
+  TScalePropsHoriz* Scale2X() { return LayerScaleX(2); }
+  TScalePropsVert* Scale2Y() { return LayerScaleY(2); }
+  TScalePropsHoriz* Scale3X() { return LayerScaleX(3); }
+  TScalePropsVert* Scale3Y() { return LayerScaleY(3); }
+  TScalePropsHoriz* Scale4X() { return LayerScaleX(4); }
+  TScalePropsVert* Scale4Y() { return LayerScaleY(4); }
+  void SetScale1X(const TScalePropsHoriz* Value) { SetLayerScaleProps(1, false, Value); }
+  void SetScale1Y(const TScalePropsVert* Value) { SetLayerScaleProps(1, true, Value); }
+  void SetScale2X(const TScalePropsHoriz* Value) { SetLayerScaleProps(2, false, Value); }
+  void SetScale2Y(const TScalePropsVert* Value) { SetLayerScaleProps(2, true, Value); }
+  void SetScale3X(const TScalePropsHoriz* Value) { SetLayerScaleProps(3, false, Value); }
+  void SetScale3Y(const TScalePropsVert* Value) { SetLayerScaleProps(3, true, Value); }
+  void SetScale4X(const TScalePropsHoriz* Value) { SetLayerScaleProps(4, false, Value); }
+  void SetScale4Y(const TScalePropsVert* Value) { SetLayerScaleProps(4, true, Value); }
+
+  // The preset last recorded (the setter applies a preset but does not record it).
+  TrcLayout StandardLayout() const { return FStandardLayout; }
+  // Applies the preset (plotvane_layout.cpp); paints once at the end unless suppressed.
+  void SetStandardLayout(TrcLayout Value);
+
+  platform::TFontStyles TextFontStyle() const { return FTextFontStyle; }
+  void SetTextFontStyle(platform::TFontStyles Value);
+  TTextBkg TextBkStyle() const { return FTextBkStyle; }
+  void SetTextBkStyle(TTextBkg Value);
+  platform::TColor TextBkColor() const { return FTextBkColor; }
+  void SetTextBkColor(platform::TColor Value);
+  platform::TAlignment TextAlignment() const { return FTextAlignment; }
+  void SetTextAlignment(platform::TAlignment Value);
+
+  // The off-screen pictures: the data area, the whole control, the background picture file.
+  platform::TBitmap& ChartBitmap() { return *FChartBitmap; }
+  platform::TBitmap& ControlBitmap() { return *FControlBitmap; }
+  platform::TBitmap& BackgroundBitmap() { return *FBackgroundBitmap; }
+
+  // Raised with this chart as Sender for every tick and label of its scales.
+  TScaleTickDrawnEvent OnScaleTickDrawn;
+  TBeforeTickLabelEvent OnBeforeTickLabel;
+
+  // ============================================================================================
+  // Paint pipeline, renderer, grid and text labels (plotvane_render.cpp)
+  // ============================================================================================
+  // Everything outside the data area, onto the ControlBitmap canvas; runs UpdateMapping and the
+  // scales.
+  void DrawControlFrame(platform::TCanvas& Canvas);
+  // Sizes ChartBitmap and paints the data-area background onto Canvas.
+  virtual void DrawChartBackground(platform::TCanvas& Canvas, int OffsetX, int OffsetY);
+  // Replays the display list onto Canvas, the data area's top-left corner at (OffsetX, OffsetY).
+  virtual void RenderItems(platform::TCanvas& Canvas, int OffsetX, int OffsetY, bool Monochrome,
+                           bool SkipGrid);
+  // Draws the crosshairs into Bitmap at (control pixel - offset), then Bitmap onto Target at
+  // (OffsetX, OffsetY).
+  void CopyWithCrossHairs(int OffsetX, int OffsetY, platform::TBitmap& Bitmap,
+                          platform::TCanvas& Target);
+  void DrawGrid(platform::TCanvas& Canvas, int OffsetX, int OffsetY);
+  double NextGridValue(bool Logarithmic, int Index, bool Vertical, double d, double v);
+  void DrawTextLabels(platform::TCanvas& Canvas, int OffsetX, int OffsetY);
+
+  TRenderEvent OnScalesRendered;
+  TRenderEvent OnBeforeRenderData;
+  TRenderEvent OnDataRendered;
+
+  // ============================================================================================
+  // Mouse actions, zoom and pan (plotvane_mouse.cpp)
+  // ============================================================================================
+  void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
+  void MouseMove(platform::TShiftState Shift, int X, int Y) override;
+  void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
+  void DblClick() override;
+  void WMMouseMove(const platform::TWMMouseMove& Message) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+  // Fits the ranges of Layer (1..16), or of all layers (0), to their items with a margin.
+  void AutoRange(int Layer, double MarginPercent);
+  void AutoRange(int Layer, double MarginPercent, double MinSpanPercent);
+  // Extents of Layer's items widened by the margin and the minimum span.
+  void GetDataExtents(int Layer, double MarginPercent, double MinSpanPercent, double& XLo,
+                      double& YLo, double& XHi, double& YHi) const;
+
+  bool DblClickPending() const { return FDblClickPending; }
+  TZoomState ZoomState() const { return FZoomState; }
+  platform::TPoint WindowAnchor() const { return FWindowAnchor; }
+  platform::TPoint WindowCorner() const { return FWindowCorner; }
+  bool DragActive() const { return FDragActive; }
+  // Start of the drag for Layer (1..16; a number outside gives layer 1's).
+  const TDragStart& DragStart(int Layer) const { return FDragStart[ClampLayer(Layer) - 1]; }
+  int SelectedCrossHair() const { return FSelectedCrossHair; }
+  int SelectedTextLabel() const { return FSelectedTextLabel; }
+
+  platform::TNotifyEvent OnMouseEnter;
+  platform::TNotifyEvent OnMouseLeave;
+  TMouseMoveInChartEvent OnMouseMoveInChart;
+  TRubberBandEvent OnRubberBand;
+  platform::TNotifyEvent OnZoomPan;
+  TCrossHairMoveEvent OnCrossHairMove;
+  TTextLabelMoveEvent OnTextLabelMove;
+
+  // ============================================================================================
+  // Data sharing between charts (plotvane_share.cpp)
+  // ============================================================================================
+  TCustomPlotvane* UseDataOf() const { return FDataSource; }
+  // Joins the group of Value, changes group, or leaves it (null); refusals show a message.
+  void SetUseDataOf(TCustomPlotvane* Value);
+  TCustomPlotvane* DataSource() const { return FDataSource; }
+  // Data user in slot 1..4 (null when the slot is free or out of range).
+  TCustomPlotvane* DataUsers(int Slot) const {
+    return Slot >= 1 && Slot <= MaxDataUsers ? FDataUsers[Slot - 1] : nullptr;
+  }
+  int DataUserCount() const { return FDataUserCount; }
+  // Hands this chart's list (storage and count) to the rest of its group.
+  void SyncSharedItems();
+  // Repaints (RepaintRule) the charts of the group; run at the end of ShowItems.
+  void NotifySharingGroup();
+
+ protected:
+  static int ClampLayer(int Layer) {
+    return Layer < 1 ? 1 : (Layer > MaxLayers ? MaxLayers : Layer);
+  }
+
+  // For the published control's window creation: painting is allowed from now on, without a
+  // paint now.
+  void AllowPaintSilently() { FSuppressPaint = false; }
+
+  // Unlinks this chart from its group before it is destroyed, so no chart keeps a pointer to it.
+  void LeaveSharingGroup();
+  // The step of Assign that deals with Source's sharing links.
+  void AssignSharingLinks(const TCustomPlotvane& Source);
+
+ private:
+  // --- construction and setters (plotvane_core.cpp) ---
+  void CreateScaleChildren();
+  void ConnectScaleEvents(TScale& Scale);
+  void ConnectHandlers();
+  void SetLayerScaleProps(int Layer, bool Vertical, const TScaleProps* Value);
+  void ResizeChartBitmapWidth();
+  void ResizeChartBitmapHeight();
+  // The margin and shadow setters' common tail: scales updated (and the isometric rule applied),
+  // mapping, RepaintRule.
+  enum class TMarginSide { Left, Right, Top, Bottom, Shadow };
+  void MarginChanged(TMarginSide Side);
+
+  // --- mapping (plotvane_mapping.cpp) ---
+  void ApplyIsometricRule(int Layer);
+  void SetAxisScaleMargins(int Layer);
+
+  // --- display list ---
+  TDisplayList FDisplayList;
+  int FAllocSize = 1000;
+  int FCurrentLayer = 1;
+  platform::TColor FDataColor = platform::clBlack;
+  platform::TColor FFillColor = platform::clSilver;
+  platform::TPenStyle FPenStyle = platform::TPenStyle::psSolid;
+  std::uint8_t FLineWidth = 1;
+  std::uint8_t FClassDefault = 0;
+  std::array<bool, MaxLayers> FMouseAffectsLayer{};
+  std::array<bool, ItemClassCount> FClassVisible{};
+
+  // --- layers ---
+  std::array<std::unique_ptr<TScalePropsHoriz>, MaxLayers> FScalePropsX;
+  std::array<std::unique_ptr<TScalePropsVert>, MaxLayers> FScalePropsY;
+  std::array<std::unique_ptr<TScale>, MaxLayers> FScaleX;
+  std::array<std::unique_ptr<TScale>, MaxLayers> FScaleY;
+  std::array<TLayerMapping, MaxLayers> FMapping{};
+  std::array<bool, MaxLayers> FLayerVisible{};
+  std::unique_ptr<TJointLayers> FJointLayers;
+  bool FIsometric = false;
+  int FAspectX = 1;
+  int FAspectY = 1;
+
+  // --- control properties ---
+  bool FSuppressPaint = true;
+  bool FAutoRedraw = true;
+  bool FAvoidDuplicateMarks = false;
+  int FMarginLeft = 50;
+  int FMarginRight = 10;
+  int FMarginTop = 16;
+  int FMarginBottom = 32;
+  int FShadowWidth = 0;
+  TShadowStyle FShadowStyle = TShadowStyle::ssFlying;
+  platform::TColor FShadowColor = platform::clGrayText;
+  platform::TColor FShadowBakColor = platform::clBtnFace;
+  GridStyleType FGridStyle = GridStyleType::gsNone;
+  double FGridDx = 0.0;
+  double FGridDy = 0.0;
+  platform::TColor FGridColor = platform::clBlack;
+  platform::TColor FChartFrameColor = platform::clBlack;
+  platform::TColor FChartColor = platform::clWhite;
+  platform::TColor FWindColor = platform::clBtnFace;
+  std::string FCaption;
+  int FCaptionPosX = 0;
+  int FCaptionPosY = -15;
+  platform::TAlignment FCaptionAlignment = platform::TAlignment::taRightJustify;
+  TCaptionAnchorHoriz FCaptionAnchorHoriz = TCaptionAnchorHoriz::cahChartRight;
+  TCaptionAnchorVert FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
+  TrcLayout FStandardLayout = TrcLayout::rcl_X1Bottom_Y1Left;
+  platform::TFontStyles FTextFontStyle;
+  TTextBkg FTextBkStyle = TTextBkg::tbClear;
+  platform::TColor FTextBkColor = platform::clWhite;
+  platform::TAlignment FTextAlignment = platform::TAlignment::taCenter;
+
+  std::array<std::unique_ptr<TCrossHair>, MaxCrossHairs> FCrossHairs;
+  std::array<std::unique_ptr<TTextLabel>, MaxTextLabels> FTextLabels;
+  std::unique_ptr<TBakGndImg> FBackGroundImg;
+  std::unique_ptr<platform::TBitmap> FChartBitmap;
+  std::unique_ptr<platform::TBitmap> FControlBitmap;
+  std::unique_ptr<platform::TBitmap> FBackgroundBitmap;
+
+  // --- mouse interaction state ---
+  TMouseActMode FMouseAction = TMouseActMode::maNone;
+  bool FMouseCursorFixed = true;
+  bool FDblClickPending = false;
+  TZoomState FZoomState = TZoomState::zsNormal;
+  platform::TPoint FWindowAnchor;
+  platform::TPoint FWindowCorner;
+  bool FDragActive = false;
+  std::array<TDragStart, MaxLayers> FDragStart{};
+  int FSelectedCrossHair = 0;
+  int FSelectedTextLabel = 0;
+
+  // --- data sharing ---
+  TCustomPlotvane* FDataSource = nullptr;
+  std::array<TCustomPlotvane*, MaxDataUsers> FDataUsers{};
+  int FDataUserCount = 0;
+
+  // --- render pass state (owned by the renderer) ---
+
+  // --- mouse helpers (owned by the mouse handling) ---
+
+  // --- sharing helpers (owned by the data sharing) ---
+};
+
+// The published control.
+class TPlotvane : public TCustomPlotvane {
+ public:
+  explicit TPlotvane(platform::TComponent* AOwner);
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // After the window is created the chart may paint: SuppressPaint is cleared without painting.
+  void CreateWnd() override;
+};
+
+// ---------------------------------------------------------------------------------------------
+// WorldToPixel runs for every point of every item at every repaint: inline, no allocation, a
+// logarithm only on logarithmic axes.
+namespace detail {
+// Clamps into +-2147483647 and rounds halves to even. NaN (an infinite value times a zero factor,
+// or a NaN coordinate) goes to the low end, far outside any bitmap, so it never reaches an
+// integer conversion.
+inline int ClampRoundPixel(double v) {
+  if (!(v >= -2147483647.0)) return -2147483647;
+  if (v > 2147483647.0) return 2147483647;
+  return static_cast<int>(std::nearbyint(v));
+}
+}  // namespace detail
+
+inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const {
+  const int n = ClampLayer(Layer) - 1;
+  const TLayerMapping& m = FMapping[n];
+  const TScaleProps& sx = *FScalePropsX[n];
+  const TScaleProps& sy = *FScalePropsY[n];
+  double v;
+  if (sx.Logarithmic()) {
+    if (X > 1e-100)
+      v = static_cast<double>(std::log(static_cast<long double>(X)) * m.XFactor + m.XOffset);
+    else
+      v = sx.RangeHigh() >= sx.RangeLow() ? 0.0 : static_cast<double>(Width());
+  } else {
+    v = static_cast<double>(X * m.XFactor + m.XOffset);
+  }
+  double w;
+  if (sy.Logarithmic()) {
+    if (Y > 1e-100)
+      w = static_cast<double>(std::log(static_cast<long double>(Y)) * m.YFactor + m.YOffset);
+    else
+      w = sy.RangeHigh() >= sy.RangeLow() ? static_cast<double>(Height()) : 0.0;
+  } else {
+    w = static_cast<double>(Y * m.YFactor + m.YOffset);
+  }
+  PX = detail::ClampRoundPixel(v);
+  PY = detail::ClampRoundPixel(w);
+}
+
+}  // namespace zrb

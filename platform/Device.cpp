@@ -1,0 +1,100 @@
+#include "platform/Device.h"
+
+#include <algorithm>
+
+#include "platform/Graphics.h"
+
+namespace platform {
+
+TDevice::TDevice(TBitmap& Target) : FTarget(Target) {}
+
+int TDevice::Width() const {
+  return FTarget.Width();
+}
+int TDevice::Height() const {
+  return FTarget.Height();
+}
+std::uint32_t* TDevice::Bits() {
+  return FTarget.Bits();
+}
+
+void TDevice::SelectPen(TDevicePenStyle Style, int Width, TColor Color) {
+  FPenStyle = Style;
+  FPenColor = ColorToRGB(Color);
+  FPenPixel = ColorRefToPixel(Color);
+  // A null pen has no width at all: shapes drawn with it lose their right and bottom edge.
+  if (Style == TDevicePenStyle::Null)
+    FPenWidth = 0;
+  else
+    FPenWidth = std::max(Width, 1);
+}
+
+bool TDevice::Dashed() const {
+  return FPenWidth <= 1 && FPenStyle >= TDevicePenStyle::Dash &&
+         FPenStyle <= TDevicePenStyle::DashDotDot;
+}
+
+void TDevice::SelectSolidBrush(TColor Color) {
+  FBrushNull = false;
+  FBrushColor = ColorToRGB(Color);
+  FBrushPixel = ColorRefToPixel(Color);
+}
+
+void TDevice::SelectNullBrush() {
+  FBrushNull = true;
+}
+
+void TDevice::SetBkColor(TColor Value) {
+  FBkColor = ColorToRGB(Value);
+  FBkPixel = ColorRefToPixel(Value);
+}
+
+void TDevice::PaintRegion(TSpanRegion& Region, std::uint32_t Source) {
+  Region.Normalize();
+  std::uint32_t* bits = Bits();
+  const std::size_t stride = static_cast<std::size_t>(Width());
+  for (const TSpan& s : Region.Spans()) {
+    std::uint32_t* row = bits + static_cast<std::size_t>(s.Y) * stride;
+    for (int x = s.X0; x < s.X1; ++x)
+      Plot(row + x, Source);
+  }
+}
+
+void TDevice::FillRect(const TRect& R) {
+  if (FBrushNull) return;
+  // A reversed rectangle is flipped the way the classic block fill flips it: the far edge moves
+  // in by one and the near edge out by one.
+  std::int64_t left = R.Left, right = R.Right, top = R.Top, bottom = R.Bottom;
+  if (left > right) {
+    std::swap(left, right);
+    ++left;
+    ++right;
+  }
+  if (top > bottom) {
+    std::swap(top, bottom);
+    ++top;
+    ++bottom;
+  }
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, Width());
+  bottom = std::min<std::int64_t>(bottom, Height());
+  if (left >= right || top >= bottom) return;
+  std::uint32_t* bits = Bits();
+  const std::size_t stride = static_cast<std::size_t>(Width());
+  for (std::int64_t y = top; y < bottom; ++y) {
+    std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;
+    std::fill(row + left, row + right, FBrushPixel);
+  }
+}
+
+void TDevice::SetPixel(int X, int Y, TColor Color) {
+  if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
+  Bits()[static_cast<std::size_t>(Y) * Width() + X] = ColorRefToPixel(Color);
+}
+
+TColor TDevice::GetPixel(int X, int Y) const {
+  return FTarget.Pixel(X, Y);
+}
+
+}  // namespace platform

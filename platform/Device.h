@@ -1,0 +1,111 @@
+// The device layer beneath TCanvas: the state of a classic GDI device context and every pixel
+// rule of its primitives.
+//
+// Colours passed in and out are COLORREF values (0x00BBGGRR); system colours are resolved. The
+// device draws on a TBitmap and clips to it; no primitive writes outside the bitmap, whatever the
+// coordinates. Every pixel a primitive writes goes through Plot, which applies the raster
+// operation; FillRect and SetPixel are the two classic exceptions that ignore it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/Raster.h"
+#include "platform/RasterRegion.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+class TBitmap;
+
+// The pen styles of the device, in the classic numbering (0 ... 6).
+enum class TDevicePenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null, InsideFrame };
+enum class TBkMode { Transparent = 1, Opaque = 2 };
+enum class TPolyFillMode { Alternate = 1, Winding = 2 };
+
+class TDevice {
+ public:
+  explicit TDevice(TBitmap& Target);
+
+  // Selects a new pen. Width 0 means 1; a pen wider than 1 draws solid lines with round ends and
+  // joins whatever its style.
+  void SelectPen(TDevicePenStyle Style, int Width, TColor Color);
+  TDevicePenStyle PenStyle() const { return FPenStyle; }
+  int PenWidth() const { return FPenWidth; }
+  TColor PenColor() const { return FPenColor; }
+
+  void SelectSolidBrush(TColor Color);
+  void SelectNullBrush();
+  bool BrushIsNull() const { return FBrushNull; }
+  TColor BrushColor() const { return FBrushColor; }
+
+  void SetBkMode(TBkMode Value) { FBkMode = Value; }
+  TBkMode BkMode() const { return FBkMode; }
+  void SetBkColor(TColor Value);
+  TColor BkColor() const { return FBkColor; }
+  void SetRop2(TRop2 Value) { FRop2 = Value; }
+  TRop2 Rop2() const { return FRop2; }
+  void SetPolyFillMode(TPolyFillMode Value) { FFillMode = Value; }
+  TPolyFillMode PolyFillMode() const { return FFillMode; }
+
+  void MoveTo(int X, int Y) { FPosition = TPoint{X, Y}; }
+  TPoint CurrentPosition() const { return FPosition; }
+
+  // Each call restarts the dash pattern. Moves the current position to (X, Y).
+  void LineTo(int X, int Y);
+  // One path: the dash pattern runs on through the vertices, a wide pen fills the whole path as
+  // one region. Neither uses nor moves the current position. Fails (false) for fewer than two
+  // points.
+  bool Polyline(std::span<const TPoint> Points);
+  // Closed outline with the pen, interior with the brush under the polygon fill mode. Fails for
+  // fewer than two points.
+  bool Polygon(std::span<const TPoint> Points);
+  // Right and bottom edges exclusive; the corners may be given in either order.
+  void Rectangle(int X1, int Y1, int X2, int Y2);
+  void Ellipse(int X1, int Y1, int X2, int Y2);
+  // Fills with the brush alone, ignoring pen and raster operation.
+  void FillRect(const TRect& R);
+  // Ignores the raster operation; outside the bitmap nothing happens.
+  void SetPixel(int X, int Y, TColor Color);
+  // COLORREF of a pixel; -1 outside the bitmap.
+  TColor GetPixel(int X, int Y) const;
+
+ private:
+  struct TDashState;
+
+  int Width() const;
+  int Height() const;
+  std::uint32_t* Bits();
+  bool Wide() const { return FPenWidth > 1; }
+  bool Dashed() const;
+
+  void Plot(std::uint32_t* Pixel, std::uint32_t Source) const {
+    *Pixel = ApplyRop2(FRop2, *Pixel, Source);
+  }
+  void PaintRegion(TSpanRegion& Region, std::uint32_t Source);
+
+  // A one-pixel line from A to B (B left out) with the pen, the dash pattern starting at Phase
+  // and moved on by the line's length.
+  void CosmeticLine(TPoint64 A, TPoint64 B, std::int64_t& Phase);
+  void CosmeticPath(std::span<const TPoint64> Points, bool Closed);
+  // Adds the area a wide pen covers along the path to Region.
+  void WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const;
+  void PenPath(std::span<const TPoint64> Points, bool Closed, TSpanRegion* Outline);
+
+  TBitmap& FTarget;
+  TDevicePenStyle FPenStyle = TDevicePenStyle::Solid;
+  int FPenWidth = 1;
+  TColor FPenColor = clBlack;
+  std::uint32_t FPenPixel = 0;
+  bool FBrushNull = false;
+  TColor FBrushColor = clWhite;
+  std::uint32_t FBrushPixel = kPixelMask;
+  TBkMode FBkMode = TBkMode::Opaque;
+  TColor FBkColor = clWhite;
+  std::uint32_t FBkPixel = kPixelMask;
+  TRop2 FRop2 = TRop2::CopyPen;
+  TPolyFillMode FFillMode = TPolyFillMode::Alternate;
+  TPoint FPosition;
+};
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// Wide pens: the area a pen wider than one pixel covers along a path.
+//
+// The pen is round: every vertex gets a disc of the pen's width (end caps and joins alike) and
+// every segment a band of the pen's width between its two ends. The pieces are united into one
+// region, so the whole path is painted once and XOR does not invert its joins twice.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Device.h"
+
+namespace platform {
+
+namespace {
+
+// Rounds half up, as the classic device rounds its geometry.
+std::int64_t RoundHalfUp(double Value) {
+  return static_cast<std::int64_t>(std::floor(Value + 0.5));
+}
+
+void AddSegmentBand(TSpanRegion& Region, TPoint64 P1, TPoint64 P2, int PenWidth) {
+  const std::int64_t dx = P2.X - P1.X;
+  const std::int64_t dy = P2.Y - P1.Y;
+  if (dx == 0 && dy == 0) return;
+  const std::int64_t half = PenWidth / 2;
+  if (dy == 0) {
+    // Even widths sit towards the top: a width-2 line at y covers rows y - 1 and y.
+    Region.AddRect(std::min(P1.X, P2.X), P1.Y - half, std::max(P1.X, P2.X), P1.Y - half + PenWidth);
+    return;
+  }
+  if (dx == 0) {
+    Region.AddRect(P1.X - half, std::min(P1.Y, P2.Y), P1.X - half + PenWidth, std::max(P1.Y, P2.Y));
+    return;
+  }
+  const double len = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+  const double widthX = PenWidth * std::fabs(static_cast<double>(dy)) / len;
+  const double widthY = PenWidth * std::fabs(static_cast<double>(dx)) / len;
+  TPoint64 narrow{RoundHalfUp(widthX / 2), RoundHalfUp(widthY / 2)};
+  TPoint64 wide{RoundHalfUp((widthX + 1) / 2), RoundHalfUp((widthY + 1) / 2)};
+  if (dx < 0) {
+    wide.Y = -wide.Y;
+    narrow.Y = -narrow.Y;
+  }
+  if (dy < 0) {
+    std::swap(narrow, wide);
+    narrow.X = -narrow.X;
+    wide.X = -wide.X;
+  }
+  const std::array<TPoint64, 4> quad = {
+      TPoint64{P1.X - narrow.X, P1.Y + narrow.Y}, TPoint64{P1.X + wide.X, P1.Y - wide.Y},
+      TPoint64{P2.X + wide.X, P2.Y - wide.Y}, TPoint64{P2.X - narrow.X, P2.Y + narrow.Y}};
+  Region.AddPolygon(quad, true);
+}
+
+}  // namespace
+
+void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const {
+  const int w = FPenWidth;
+  // The round pen's disc, as the classic elliptic region of the box
+  // (-w/2, -w/2) - ((w+1)/2 + 1, (w+1)/2 + 1).
+  const std::int64_t lo = -(w / 2);
+  const std::int64_t hi = (w + 1) / 2 + 1;
+  const std::vector<TRowSpan> disc = RoundRectRows(lo, lo, hi, hi, hi - lo, hi - lo);
+  const std::int64_t bitmapHeight = Height();
+  const std::int64_t bitmapWidth = Width();
+  for (const TPoint64& v : Points) {
+    // Skip discs wholly outside the bitmap without touching their rows.
+    if (v.Y + lo >= bitmapHeight || v.Y + hi <= 0 || v.X + lo >= bitmapWidth || v.X + hi <= 0)
+      continue;
+    for (const TRowSpan& r : disc)
+      Region.AddRow(v.Y + r.Y, v.X + r.X0, v.X + r.X1);
+  }
+  for (std::size_t i = 0; i + 1 < Points.size(); ++i)
+    AddSegmentBand(Region, Points[i], Points[i + 1], w);
+  if (Closed) AddSegmentBand(Region, Points.back(), Points.front(), w);
+}
+
+}  // namespace platform

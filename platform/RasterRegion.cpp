@@ -1,0 +1,187 @@
+#include "platform/RasterRegion.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Raster.h"
+
+namespace platform {
+
+void TSpanRegion::AddRow(std::int64_t Y, std::int64_t Left, std::int64_t Right) {
+  if (Y < 0 || Y >= FHeight) return;
+  const std::int64_t x0 = std::max<std::int64_t>(Left, 0);
+  const std::int64_t x1 = std::min<std::int64_t>(Right, FWidth);
+  if (x0 >= x1) return;
+  FSpans.push_back(TSpan{static_cast<int>(Y), static_cast<int>(x0), static_cast<int>(x1)});
+  FNormalized = false;
+}
+
+void TSpanRegion::AddRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
+                          std::int64_t Bottom) {
+  if (Left > Right) std::swap(Left, Right);
+  if (Top > Bottom) std::swap(Top, Bottom);
+  const std::int64_t y0 = std::max<std::int64_t>(Top, 0);
+  const std::int64_t y1 = std::min<std::int64_t>(Bottom, FHeight);
+  for (std::int64_t y = y0; y < y1; ++y)
+    AddRow(y, Left, Right);
+}
+
+namespace {
+
+struct TEdge {
+  std::int64_t XTop, YTop, YBottom;  // active on rows YTop <= y < YBottom
+  std::int64_t Dx, Dy;               // Dy > 0
+  int Direction;                     // +1 downwards in the original order, -1 upwards
+};
+
+// The x where an edge crosses row y, rounded up: pixels from there on lie right of the edge.
+std::int64_t EdgeX(const TEdge& E, std::int64_t Y) {
+  const __int128 num = static_cast<__int128>(Y - E.YTop) * E.Dx;
+  return E.XTop + static_cast<std::int64_t>(CeilDiv<__int128>(num, E.Dy));
+}
+
+}  // namespace
+
+void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
+  const std::size_t n = Points.size();
+  if (n < 3) return;
+  std::vector<TEdge> edges;
+  edges.reserve(n);
+  std::int64_t yMin = Points[0].Y, yMax = Points[0].Y;
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPoint64& a = Points[i];
+    const TPoint64& b = Points[(i + 1) % n];
+    yMin = std::min(yMin, a.Y);
+    yMax = std::max(yMax, a.Y);
+    if (a.Y == b.Y) continue;  // horizontal edges bound no row
+    if (a.Y < b.Y)
+      edges.push_back(TEdge{a.X, a.Y, b.Y, b.X - a.X, b.Y - a.Y, +1});
+    else
+      edges.push_back(TEdge{b.X, b.Y, a.Y, a.X - b.X, a.Y - b.Y, -1});
+  }
+  const std::int64_t y0 = std::max<std::int64_t>(yMin, 0);
+  const std::int64_t y1 = std::min<std::int64_t>(yMax, FHeight);
+  struct TCrossing {
+    std::int64_t X;
+    int Direction;
+  };
+  std::vector<TCrossing> crossings;
+  for (std::int64_t y = y0; y < y1; ++y) {
+    crossings.clear();
+    for (const TEdge& e : edges)
+      if (e.YTop <= y && y < e.YBottom) crossings.push_back(TCrossing{EdgeX(e, y), e.Direction});
+    std::sort(crossings.begin(), crossings.end(),
+              [](const TCrossing& a, const TCrossing& b) { return a.X < b.X; });
+    if (Winding) {
+      int winding = 0;
+      for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+        winding += crossings[i].Direction;
+        if (winding != 0) AddRow(y, crossings[i].X, crossings[i + 1].X);
+      }
+    } else {
+      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        AddRow(y, crossings[i].X, crossings[i + 1].X);
+    }
+  }
+}
+
+void TSpanRegion::Normalize() {
+  if (FNormalized) return;
+  std::sort(FSpans.begin(), FSpans.end(),
+            [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < FSpans.size(); ++i) {
+    const TSpan& s = FSpans[i];
+    if (out > 0 && FSpans[out - 1].Y == s.Y && s.X0 <= FSpans[out - 1].X1) {
+      FSpans[out - 1].X1 = std::max(FSpans[out - 1].X1, s.X1);
+    } else {
+      FSpans[out++] = s;
+    }
+  }
+  FSpans.resize(out);
+  FNormalized = true;
+}
+
+void TSpanRegion::Subtract(TSpanRegion& Other) {
+  Normalize();
+  Other.Normalize();
+  std::vector<TSpan> result;
+  result.reserve(FSpans.size());
+  std::size_t j = 0;
+  const std::vector<TSpan>& cut = Other.FSpans;
+  for (const TSpan& s : FSpans) {
+    while (j < cut.size() && (cut[j].Y < s.Y || (cut[j].Y == s.Y && cut[j].X1 <= s.X0)))
+      ++j;
+    int x = s.X0;
+    for (std::size_t k = j; k < cut.size() && cut[k].Y == s.Y && cut[k].X0 < s.X1; ++k) {
+      if (cut[k].X0 > x) result.push_back(TSpan{s.Y, x, cut[k].X0});
+      x = std::max(x, cut[k].X1);
+    }
+    if (x < s.X1) result.push_back(TSpan{s.Y, x, s.X1});
+  }
+  FSpans = std::move(result);
+}
+
+std::vector<TRowSpan> RoundRectRows(std::int64_t Left, std::int64_t Top, std::int64_t Right,
+                                    std::int64_t Bottom, std::int64_t EllipseWidth,
+                                    std::int64_t EllipseHeight) {
+  if (Left > Right) std::swap(Left, Right);
+  if (Top > Bottom) std::swap(Top, Bottom);
+  // The classic region covers the interior only at the right and bottom.
+  --Right;
+  --Bottom;
+  const std::int64_t ew = std::min(Right - Left, std::abs(EllipseWidth));
+  const std::int64_t eh = std::min(Bottom - Top, std::abs(EllipseHeight));
+  std::vector<TRowSpan> rows;
+  if (ew < 2 || eh < 2) {
+    for (std::int64_t y = Top; y < Bottom; ++y)
+      rows.push_back(TRowSpan{y, Left, Right});
+    return rows;
+  }
+  // Each row of the corner ellipse, from the middle row down, by the midpoint walk of an ellipse
+  // inscribed in ew x eh pixels; rows the walk never reaches stay empty.
+  struct TRow {
+    std::int64_t X0 = 0, X1 = 0;
+  };
+  std::vector<TRow> ellipse(static_cast<std::size_t>(eh));
+  const std::int64_t a = ew - 1;
+  const std::int64_t b = eh - 1;
+  const std::int64_t asq = 8 * a * a;
+  const std::int64_t bsq = 8 * b * b;
+  std::int64_t dx = 4 * b * b * (1 - a);
+  std::int64_t dy = 4 * a * a * (1 + (b % 2));
+  std::int64_t err = dx + dy + a * a * (b % 2);
+  std::int64_t x = 0;
+  std::int64_t y = eh / 2;
+  ellipse[static_cast<std::size_t>(y)] = TRow{Left, Right};
+  while (x <= ew / 2) {
+    const std::int64_t e2 = 2 * err;
+    if (e2 >= dx) {
+      ++x;
+      err += dx += bsq;
+    }
+    if (e2 <= dy) {
+      ++y;
+      err += dy += asq;
+      if (y < eh) ellipse[static_cast<std::size_t>(y)] = TRow{Left + x, Right - x};
+    }
+  }
+  for (std::int64_t i = 0; i < eh / 2; ++i)
+    ellipse[static_cast<std::size_t>(i)] = ellipse[static_cast<std::size_t>(b - i)];
+  for (std::int64_t i = 0; i < eh; ++i) {
+    const TRow& r = ellipse[static_cast<std::size_t>(i)];
+    if (r.X0 >= r.X1) continue;
+    if (i < eh / 2) {
+      rows.push_back(TRowSpan{Top + i, r.X0, r.X1});
+    } else if (i == eh / 2) {
+      // The middle row stretches over the straight part of a round-cornered rectangle.
+      for (std::int64_t yy = Top + eh / 2; yy <= Bottom - eh + i; ++yy)
+        rows.push_back(TRowSpan{yy, r.X0, r.X1});
+    } else {
+      rows.push_back(TRowSpan{Bottom - eh + i, r.X0, r.X1});
+    }
+  }
+  return rows;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// A set of pixels kept as horizontal spans, already clipped to the bitmap it will be painted on.
+//
+// Wide pens, polygon interiors and ellipse interiors are built as regions: the union of simple
+// pieces (rectangles, scan-converted polygons, discs), painted once through the raster operation,
+// so that overlapping pieces never touch a pixel twice. Pieces are clipped while they are added,
+// so a shape that reaches far outside the bitmap costs only its visible rows.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+struct TPoint64 {
+  std::int64_t X = 0;
+  std::int64_t Y = 0;
+  friend constexpr bool operator==(const TPoint64&, const TPoint64&) = default;
+};
+
+struct TSpan {
+  int Y = 0;
+  int X0 = 0;  // first pixel
+  int X1 = 0;  // one past the last pixel
+};
+
+class TSpanRegion {
+ public:
+  // The clip box [0, Width) x [0, Height).
+  TSpanRegion(int Width, int Height) : FWidth(Width), FHeight(Height) {}
+
+  bool Empty() const { return FSpans.empty(); }
+  void Clear() { FSpans.clear(); }
+
+  // Pixels Left <= x < Right, Top <= y < Bottom (corners in either order).
+  void AddRect(std::int64_t Left, std::int64_t Top, std::int64_t Right, std::int64_t Bottom);
+  // One row segment Left <= x < Right on row Y.
+  void AddRow(std::int64_t Y, std::int64_t Left, std::int64_t Right);
+  // The pixels (x, y) that lie inside the polygon, left and top edges included, right and bottom
+  // edges left out; Winding selects the non-zero rule, otherwise even-odd.
+  void AddPolygon(std::span<const TPoint64> Points, bool Winding);
+
+  // Sorts the spans and merges overlapping and touching ones, so every pixel appears once.
+  void Normalize();
+  // Removes the pixels of Other (both are normalised first).
+  void Subtract(TSpanRegion& Other);
+
+  // The spans after Normalize.
+  const std::vector<TSpan>& Spans() const { return FSpans; }
+
+ private:
+  int FWidth;
+  int FHeight;
+  bool FNormalized = true;
+  std::vector<TSpan> FSpans;
+};
+
+// The rows of a round-cornered rectangle in the classic region rule: the corners are given as to
+// the classic region function (the region covers Left <= x < Right - 1, Top <= y < Bottom - 1),
+// the corner ellipse is EllipseWidth x EllipseHeight. An ellipse is the case where the ellipse
+// size equals the rectangle's size. Rows are appended as (y, x0, x1) spans, unclipped.
+struct TRowSpan {
+  std::int64_t Y = 0;
+  std::int64_t X0 = 0;
+  std::int64_t X1 = 0;
+};
+std::vector<TRowSpan> RoundRectRows(std::int64_t Left, std::int64_t Top, std::int64_t Right,
+                                    std::int64_t Bottom, std::int64_t EllipseWidth,
+                                    std::int64_t EllipseHeight);
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// The fixed-metrics text engine: every character one cell, drawn as a block, so that pixel tests
+// know exactly where text goes without depending on the fonts of the machine.
+#include <algorithm>
+
+#include "platform/Graphics.h"
+#include "platform/Raster.h"
+
+namespace platform {
+
+namespace {
+
+// Calls Each(is blank) for every UTF-8 character of Text.
+template <class F>
+void ForEachCharacter(std::string_view Text, F&& Each) {
+  for (unsigned char c : Text) {
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    Each(c == ' ');
+  }
+}
+
+void FillBox(TBitmap& Target, std::int64_t Left, std::int64_t Top, std::int64_t Right,
+             std::int64_t Bottom, std::uint32_t Pixel) {
+  Left = std::max<std::int64_t>(Left, 0);
+  Top = std::max<std::int64_t>(Top, 0);
+  Right = std::min<std::int64_t>(Right, Target.Width());
+  Bottom = std::min<std::int64_t>(Bottom, Target.Height());
+  for (std::int64_t y = Top; y < Bottom; ++y) {
+    std::uint32_t* row = Target.ScanLine(static_cast<int>(y));
+    std::fill(row + Left, row + std::max(Left, Right), Pixel);
+  }
+}
+
+class TFixedMetricsTextEngine final : public TTextEngine {
+ public:
+  TFixedMetricsTextEngine(int CharWidth, int CharHeight)
+      : FCharWidth(std::max(CharWidth, 1)), FCharHeight(std::max(CharHeight, 1)) {}
+
+  TSize Measure(const TFont&, std::string_view Text) override {
+    int count = 0;
+    ForEachCharacter(Text, [&](bool) { ++count; });
+    return TSize{count * FCharWidth, FCharHeight};
+  }
+
+  void Draw(TBitmap& Target, int X, int Y, const TFont& Font, std::string_view Text, bool Opaque,
+            TColor Background) override {
+    const TSize size = Measure(Font, Text);
+    if (Opaque)
+      FillBox(Target, X, Y, static_cast<std::int64_t>(X) + size.cx,
+              static_cast<std::int64_t>(Y) + size.cy, ColorRefToPixel(Background));
+    const std::uint32_t ink = ColorRefToPixel(Font.Color());
+    std::int64_t cellX = X;
+    ForEachCharacter(Text, [&](bool blank) {
+      if (!blank)
+        FillBox(Target, cellX + 1, static_cast<std::int64_t>(Y) + 1, cellX + FCharWidth - 1,
+                static_cast<std::int64_t>(Y) + FCharHeight - 1, ink);
+      cellX += FCharWidth;
+    });
+  }
+
+ private:
+  int FCharWidth;
+  int FCharHeight;
+};
+
+}  // namespace
+
+std::shared_ptr<TTextEngine> MakeFixedMetricsTextEngine(int CharWidth, int CharHeight) {
+  return std::make_shared<TFixedMetricsTextEngine>(CharWidth, CharHeight);
+}
+
+}  // namespace platform

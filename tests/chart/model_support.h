@@ -1,0 +1,34 @@
+// Shared pieces of the chart-model tests: a chart that counts its paints.
+#pragma once
+
+#include <memory>
+
+#include "chart/Plotvane.h"
+#include "platform/Graphics.h"
+
+namespace zrb::testing {
+
+// Counts full paints and ShowItems/ClearItems background draws through the virtual background
+// step, the first thing every picture of the data area runs.
+class TCountingPlotvane : public TPlotvane {
+ public:
+  TCountingPlotvane() : TPlotvane(nullptr) {}
+  void DrawChartBackground(platform::TCanvas& Canvas, int OffsetX, int OffsetY) override {
+    ++Backgrounds;
+    TPlotvane::DrawChartBackground(Canvas, OffsetX, OffsetY);
+  }
+  int Backgrounds = 0;
+};
+
+// A chart that may paint, the way a shown window makes it: the window is created, which clears
+// the paint suppression, at a fixed size.
+inline std::unique_ptr<TCountingPlotvane> MakePaintableChart(int Width = 400, int Height = 300) {
+  platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
+  auto chart = std::make_unique<TCountingPlotvane>();
+  chart->SetBounds(0, 0, Width, Height);
+  chart->CreateWnd();
+  chart->Backgrounds = 0;
+  return chart;
+}
+
+}  // namespace zrb::testing

@@ -116,16 +116,17 @@ std::string FormatTickNumber(int Decimals, double Value) {
 
 int AutoDecPlaces(int DecPlaces, double High, double Low) {
   if (DecPlaces != -2 && DecPlaces != -3) return DecPlaces;
-  const long double d = std::fabs(static_cast<long double>(High) - Low);
-  if (!std::isfinite(d) || d >= 1000000 || d <= 0.0001L) return -1;
+  // Compared as a double, so that a range stored as 0.0001 wide counts as that wide.
+  const double d = std::fabs(High - Low);
+  if (!std::isfinite(d) || d >= 1000000 || d <= 0.0001) return -1;
   if (d >= 100) return 0;
-  return 2 - static_cast<int>(std::nearbyint(std::log(d) / 2.5L));
+  return 2 - static_cast<int>(std::nearbyint(std::log(d) / 2.5));
 }
 
 int AutoDecPlacesLog(int DecPlaces, double Lo, double Hi) {
   if (DecPlaces != -2) return DecPlaces;
-  const long double d = static_cast<long double>(Hi) - Lo;
-  if (!std::isfinite(d) || d >= 1000000 || d <= 0.0001L) return -1;
+  const double d = Hi - Lo;
+  if (!std::isfinite(d) || d >= 1000000 || d <= 0.0001) return -1;
   if (Lo >= 1) return 0;
   const long double decade = std::log10(std::fabs(static_cast<long double>(Lo)));
   if (!std::isfinite(decade)) return -1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/Controls.h"
 
@@ -42,11 +43,11 @@ class TForm : public TWinControl {
 
   bool IsTopLevel() const override { return true; }
 
-  // Creates a component owned by the form; a control also gets AParent (the form itself when
-  // none is given).
-  template <class T>
-  T* Create(TWinControl* AParent = nullptr) {
-    T* component = TComponent::Create<T>();
+  // Creates a component owned by the form, T(this, Args...); a control also gets AParent (the
+  // form itself when none is given).
+  template <class T, class... Args>
+  T* Create(TWinControl* AParent = nullptr, Args&&... args) {
+    T* component = TComponent::Create<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<TControl, T>) component->SetParent(AParent ? AParent : this);
     return component;
   }

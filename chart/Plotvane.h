@@ -588,6 +588,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // --- mouse helpers (owned by the mouse handling) ---
 
   // --- sharing helpers (owned by the data sharing) ---
+  // Takes User out of this chart's DataUsers, moving the later slots down in order.
+  void RemoveDataUser(const TCustomPlotvane* User);
 };
 
 // The published control.

@@ -153,6 +153,8 @@ TColor TCanvas::Pixel(int X, int Y) const {
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
   ++FStats.Pixels;
   FTarget.Touch();
+  // The pen's mode reaches single pixels too, as the classic canvas selects its pen first.
+  ApplyPen();
   FDevice->SetPixel(X, Y, Color);
 }
 

@@ -90,7 +90,7 @@ void TDevice::FillRect(const TRect& R) {
 
 void TDevice::SetPixel(int X, int Y, TColor Color) {
   if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
-  Bits()[static_cast<std::size_t>(Y) * Width() + X] = ColorRefToPixel(Color);
+  Plot(Bits() + static_cast<std::size_t>(Y) * Width() + X, ColorRefToPixel(Color));
 }
 
 TColor TDevice::GetPixel(int X, int Y) const {

@@ -4,7 +4,8 @@
 // Colours passed in and out are COLORREF values (0x00BBGGRR); system colours are resolved. The
 // device draws on a TBitmap and clips to it; no primitive writes outside the bitmap, whatever the
 // coordinates. Every pixel a primitive writes goes through Plot, which applies the raster
-// operation; FillRect and SetPixel are the two classic exceptions that ignore it.
+// operation; FillRect is the one classic exception that ignores it (SetPixel does not: a pixel
+// set twice under XOR is restored, as on the recorded reference device).
 #pragma once
 
 #include <cstdint>
@@ -65,7 +66,7 @@ class TDevice {
   void Ellipse(int X1, int Y1, int X2, int Y2);
   // Fills with the brush alone, ignoring pen and raster operation.
   void FillRect(const TRect& R);
-  // Ignores the raster operation; outside the bitmap nothing happens.
+  // Goes through the raster operation like the pen; outside the bitmap nothing happens.
   void SetPixel(int X, int Y, TColor Color);
   // COLORREF of a pixel; -1 outside the bitmap.
   TColor GetPixel(int X, int Y) const;

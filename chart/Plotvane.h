@@ -586,6 +586,30 @@ class TCustomPlotvane : public platform::TCustomControl {
   // --- render pass state (owned by the renderer) ---
 
   // --- mouse helpers (owned by the mouse handling) ---
+  // --- mouse interaction ---
+  // A world rectangle from the low corner (X1, Y1) to the high corner (X2, Y2).
+  struct TWorldRect {
+    long double X1, Y1, X2, Y2;
+  };
+  void RecordDragStart(int X, int Y);
+  // Pan and zoom drags: steps from the recorded start, one repaint, OnZoomPan.
+  void DragRanges(platform::TShiftState Shift, int X, int Y);
+  // Moves the zoom window's corner to (X, Y), clamped (and squared) into the ChartArea; X and Y
+  // come back as the corner.
+  void TrackZoomWindow(int& X, int& Y);
+  // Draws the frame from WindowAnchor to each corner in XOR on the control's own canvas.
+  void XorWindowFrames(std::initializer_list<platform::TPoint> Corners);
+  void DragCrossHair(platform::TShiftState Shift, int X, int Y);
+  void DragTextLabel(platform::TShiftState Shift, int X, int Y);
+  void SelectNearestCrossHair(int X, int Y);
+  void SelectNearestTextLabel(int X, int Y);
+  void ChooseCursor(int X, int Y);
+  // The range arithmetic (plotvane_zoom.cpp); each step ends in SetLayerRange.
+  void PanStep(int Layer, int X, int Y);
+  void ZoomDragStep(int Layer, int X, int Y);
+  TWorldRect WindowStep(int Layer) const;
+  void AutoRangeLayer(int Layer, double MarginPercent, double MinSpanPercent);
+  void AutoRangeAll(double MarginPercent, double MinSpanPercent);
 
   // --- sharing helpers (owned by the data sharing) ---
   // Takes User out of this chart's DataUsers, moving the later slots down in order.

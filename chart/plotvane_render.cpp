@@ -19,12 +19,8 @@ using platform::TPoint;
 
 namespace {
 
-// The platform knows the pen styles psSolid ... psInsideFrame; a record carrying any other
-// number is drawn solid rather than handing the canvas a style it has no pattern for.
 TPenStyle ItemPenStyle(std::uint8_t Value) {
-  return Value <= static_cast<std::uint8_t>(TPenStyle::psInsideFrame)
-             ? static_cast<TPenStyle>(Value)
-             : TPenStyle::psSolid;
+  return static_cast<TPenStyle>(Value);
 }
 
 // A rectangle or ellipse stops one pixel short of its right and bottom edges; widening the

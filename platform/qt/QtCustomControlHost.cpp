@@ -163,6 +163,11 @@ class CustomControlWidget : public QWidget {
     Event->setAccepted(handled);
   }
 
+  // Qt repaints a widget when it gains or loses the focus; a self-drawn control decides itself
+  // what focus looks like, and a repaint then would wipe what it drew outside Paint.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
+
   bool focusNextPrevChild(bool Next) override {
     // A control that wants Tab gets it as a key instead of losing the focus.
     if (FControl != nullptr && (FControl->GetDlgCode() & DLGC_WANTTAB) != 0) return false;

@@ -1,0 +1,275 @@
+// The platform in a real window: a test program runs on its own virtual X display, the mouse and
+// the keyboard are driven with xdotool, and screenshots show what reached the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "XSession.h"
+
+using namespace e2e;
+
+namespace {
+
+struct Box {
+  int X = 0, Y = 0, W = 0, H = 0;
+};
+
+Box ParseBox(const std::string& Line, const std::string& Head) {
+  Box b;
+  std::istringstream in(Line.substr(Head.size()));
+  in >> b.X >> b.Y >> b.W >> b.H;
+  return b;
+}
+
+bool IsNoise(const std::string& Line) {
+  return Line == "Paint";
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    FDir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output";
+    std::filesystem::create_directories(FDir);
+    FName = name;
+    FDisplay = std::make_unique<VirtualDisplay>();
+    // The pointer starts outside the window, so entering the control is a real event.
+    Xdo({"mousemove", "5", "5"});
+    const std::string logPath = (FDir / (name + ".log")).string();
+    std::remove(logPath.c_str());
+    FLog = std::make_unique<LogReader>(logPath);
+    FProgram = std::make_unique<Process>(std::vector<std::string>{E2E_WINDOW_PROGRAM, logPath},
+                                         FDisplay->Name());
+    const int shown = FLog->WaitFor("OnShow");
+    ASSERT_GE(shown, 0) << "the test program did not show its window";
+    ASSERT_GE(FLog->WaitFor("Paint", shown), 0) << "the control was never painted";
+    const auto lines = FLog->Lines();
+    for (const std::string& l : lines) {
+      if (l.rfind("Origin ", 0) == 0) FOrigin = ParseBox(l + " 0 0", "Origin ");
+      if (l.rfind("CheckBox at ", 0) == 0) FCheckBox = ParseBox(l, "CheckBox at ");
+      for (int i = 0; i < 3; ++i) {
+        const std::string head = "Item " + std::to_string(i) + " at ";
+        if (l.rfind(head, 0) == 0) FItems[i] = ParseBox(l, head);
+      }
+    }
+    Pause(200);
+  }
+
+  void TearDown() override {
+    FProgram.reset();
+    FDisplay.reset();
+  }
+
+  void Xdo(std::vector<std::string> Args) {
+    Args.insert(Args.begin(), "xdotool");
+    ASSERT_EQ(e2e::Run(Args, FDisplay->Name()), 0) << Args[1];
+  }
+  // Moves to a point given in the control's client coordinates.
+  void MoveInControl(int X, int Y) {
+    Xdo({"mousemove", std::to_string(FOrigin.X + X), std::to_string(FOrigin.Y + Y)});
+  }
+  void ClickAt(const Box& B) {
+    Xdo({"mousemove", std::to_string(B.X + 8), std::to_string(B.Y + B.H / 2)});
+    Pause(50);
+    Xdo({"click", "1"});
+  }
+  Screenshot Shoot(const std::string& Suffix) {
+    return Screenshot(FDisplay->Name(), (FDir / (FName + "-" + Suffix + ".png")).string());
+  }
+  int WaitFor(const std::string& Line, std::size_t From = 0) {
+    const int at = FLog->WaitFor(Line, From);
+    EXPECT_GE(at, 0) << "missing: " << Line;
+    return at;
+  }
+  // The lines from From up to and including To, without the paints.
+  std::vector<std::string> Between(int From, int To) {
+    std::vector<std::string> out;
+    const auto lines = FLog->Lines();
+    for (int i = std::max(From, 0); i <= To && i < static_cast<int>(lines.size()); ++i)
+      if (!IsNoise(lines[i])) out.push_back(lines[i]);
+    return out;
+  }
+  std::uint32_t ControlPixel(const Screenshot& S, int X, int Y) {
+    return S.Pixel(FOrigin.X + X, FOrigin.Y + Y);
+  }
+
+  std::filesystem::path FDir;
+  std::string FName;
+  std::unique_ptr<VirtualDisplay> FDisplay;
+  std::unique_ptr<LogReader> FLog;
+  std::unique_ptr<Process> FProgram;
+  Box FOrigin, FCheckBox, FItems[3];
+};
+
+}  // namespace
+
+TEST_F(WindowTest, ControlGetsItsWindowBeforeOnShowAndItsPatternAppearsInPlace) {
+  const auto lines = FLog->Lines();
+  const auto at = [&](const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) - lines.begin();
+  };
+  EXPECT_LT(at("CreateWnd"), at("OnShow"));
+  EXPECT_LT(at("OnShow"), at("Paint"));
+  // The form sits where it was placed; the control below the 80-pixel panel.
+  EXPECT_EQ(FOrigin.X, 100);
+  EXPECT_EQ(FOrigin.Y, 160);
+
+  const Screenshot shot = Shoot("pattern");
+  EXPECT_EQ(ControlPixel(shot, 40, 40), 0xFF0000u);
+  EXPECT_EQ(ControlPixel(shot, 20, 20), 0xFF0000u);
+  EXPECT_EQ(ControlPixel(shot, 59, 59), 0xFF0000u);
+  EXPECT_EQ(ControlPixel(shot, 60, 60), 0xFFFFFFu);
+  EXPECT_EQ(ControlPixel(shot, 100, 40), 0x0000FFu);
+  EXPECT_EQ(ControlPixel(shot, 20, 100), 0x000000u);
+  EXPECT_EQ(ControlPixel(shot, 219, 100), 0x000000u);
+  EXPECT_EQ(ControlPixel(shot, 220, 100), 0xFFFFFFu) << "a line leaves out its end pixel";
+  EXPECT_EQ(ControlPixel(shot, 599, 399), 0xFFFFFFu);
+  EXPECT_NE(ControlPixel(shot, 600, 200), 0xFFFFFFu) << "the control ends at its width";
+  // The panel above shows the button face colour where no control covers it.
+  EXPECT_EQ(ControlPixel(shot, 100, -30), 0xC0C0C0u);
+}
+
+TEST_F(WindowTest, DragDeliversEveryStepInOrderAndTheXorFrameReachesTheScreenWithoutPaint) {
+  MoveInControl(300, 150);
+  const int entered = WaitFor("WMMouseMove 300 150");
+  Xdo({"mousedown", "1"});
+  const int pressed = WaitFor("MouseDown Left [Left] 300 150", entered);
+  for (int step = 1; step <= 5; ++step) {
+    Pause(60);
+    MoveInControl(300 + step * 20, 150 + step * 20);
+  }
+  const int last = WaitFor("WMMouseMove 400 250", pressed);
+  Pause(150);
+  const Screenshot frame = Shoot("xor-frame");
+  Xdo({"mouseup", "1"});
+  const int released = WaitFor("MouseUp Left [] 400 250", last);
+  ASSERT_GT(released, pressed);
+
+  // Before the press: the control was entered, then the pointer moved over it.
+  const auto before = Between(0, entered);
+  const auto enter = std::find(before.begin(), before.end(), "MouseEnter");
+  ASSERT_NE(enter, before.end());
+  EXPECT_EQ(before.back(), "WMMouseMove 300 150");
+  EXPECT_EQ(*(before.end() - 2), "MouseMove [] 300 150");
+
+  // Press, the moves with the button held (each followed by its raw message, never going
+  // backwards), the click, then the release.
+  const auto drag = Between(pressed, released);
+  ASSERT_GE(drag.size(), 7u);
+  EXPECT_EQ(drag.front(), "MouseDown Left [Left] 300 150");
+  int moves = 0, lastX = 300;
+  for (std::size_t i = 1; i + 2 < drag.size(); i += 2) {
+    int x = 0, y = 0, wx = 0, wy = 0;
+    ASSERT_EQ(std::sscanf(drag[i].c_str(), "MouseMove [Left] %d %d", &x, &y), 2) << drag[i];
+    ASSERT_EQ(std::sscanf(drag[i + 1].c_str(), "WMMouseMove %d %d", &wx, &wy), 2) << drag[i + 1];
+    EXPECT_EQ(x, wx);
+    EXPECT_EQ(y, wy);
+    EXPECT_EQ(x - 300, y - 150);
+    EXPECT_GT(x, lastX);
+    lastX = x;
+    ++moves;
+  }
+  EXPECT_GE(moves, 2) << "the drag arrived as a single movement";
+  EXPECT_EQ(lastX, 400);
+  EXPECT_EQ(drag[drag.size() - 2], "Click");
+  EXPECT_EQ(drag.back(), "MouseUp Left [] 400 250");
+  // The frame was drawn from the mouse handler only: no paint since the press.
+  const auto raw = FLog->Lines();
+  EXPECT_EQ(std::count(raw.begin() + pressed, raw.begin() + last, "Paint"), 0);
+
+  // XOR white on white is black: the outline covers its left and top edges, not the others.
+  EXPECT_EQ(ControlPixel(frame, 350, 150), 0x000000u);
+  EXPECT_EQ(ControlPixel(frame, 300, 200), 0x000000u);
+  EXPECT_EQ(ControlPixel(frame, 399, 200), 0x000000u);
+  EXPECT_EQ(ControlPixel(frame, 350, 249), 0x000000u);
+  EXPECT_EQ(ControlPixel(frame, 350, 200), 0xFFFFFFu);
+  EXPECT_EQ(ControlPixel(frame, 400, 200), 0xFFFFFFu);
+  EXPECT_EQ(ControlPixel(frame, 350, 250), 0xFFFFFFu);
+  // The earlier, smaller frames were erased again.
+  EXPECT_EQ(ControlPixel(frame, 360, 170), 0xFFFFFFu);
+
+  // Leaving the control for the panel.
+  MoveInControl(300, -40);
+  WaitFor("MouseLeave", released);
+}
+
+TEST_F(WindowTest, DoubleClickIsAClickThenDblClickAndAPressWithSsDouble) {
+  MoveInControl(200, 300);
+  const int start = WaitFor("WMMouseMove 200 300");
+  Pause(100);
+  Xdo({"click", "--repeat", "2", "--delay", "80", "1"});
+  const int first = WaitFor("MouseUp Left [] 200 300", start);
+  const int second = WaitFor("MouseUp Left [] 200 300", first + 1);
+  EXPECT_EQ(Between(start + 1, second),
+            (std::vector<std::string>{
+                "MouseDown Left [Left] 200 300", "Click", "MouseUp Left [] 200 300", "DblClick",
+                "MouseDown Left [Left,Double] 200 300", "MouseUp Left [] 200 300"}));
+}
+
+TEST_F(WindowTest, CheckBoxAndRadioItemClicksReachTheirHandlers) {
+  ClickAt(FCheckBox);
+  const int on = WaitFor("CheckBox 1");
+  Pause(400);  // not a double click
+  ClickAt(FCheckBox);
+  const int off = WaitFor("CheckBox 0", on);
+  ClickAt(FItems[1]);
+  const int two = WaitFor("RadioGroup 1", off);
+  Pause(400);
+  ClickAt(FItems[1]);  // already chosen: no change, no event
+  Pause(400);
+  ClickAt(FItems[2]);
+  const int three = WaitFor("RadioGroup 2", two);
+  Shoot("standard-controls");
+  std::vector<std::string> handlers;
+  for (const std::string& l : Between(0, three))
+    if (l.rfind("CheckBox ", 0) == 0 && l.find(" at ") == std::string::npos)
+      handlers.push_back(l);
+    else if (l.rfind("RadioGroup ", 0) == 0)
+      handlers.push_back(l);
+  EXPECT_EQ(handlers,
+            (std::vector<std::string>{"CheckBox 1", "CheckBox 0", "RadioGroup 1", "RadioGroup 2"}));
+}
+
+TEST_F(WindowTest, ExceptionInAMouseHandlerShowsTheBoxAndTheProgramGoesOn) {
+  MoveInControl(250, 250);
+  const int start = WaitFor("WMMouseMove 250 250");
+  Xdo({"click", "3"});
+  WaitFor("MouseDown Right [Right] 250 250", start);
+  std::string box;
+  for (int i = 0; i < 100 && box.empty(); ++i, Pause(50))
+    box = Output({"xdotool", "search", "--onlyvisible", "--name", "^plotvane$"}, FDisplay->Name());
+  ASSERT_FALSE(box.empty()) << "no message box appeared";
+  box = box.substr(0, box.find('\n'));
+  Shoot("message-box");
+  Xdo({"windowfocus", "--sync", box});
+  Xdo({"key", "Return"});
+  std::string still = box;
+  for (int i = 0; i < 100 && !still.empty(); ++i, Pause(50))
+    still =
+        Output({"xdotool", "search", "--onlyvisible", "--name", "^plotvane$"}, FDisplay->Name());
+  EXPECT_TRUE(still.empty()) << "the box did not close";
+  EXPECT_TRUE(FProgram->Running());
+
+  // The program goes on: the control still takes clicks and the keys it asked for.
+  const std::string form = Output(
+      {"xdotool", "search", "--onlyvisible", "--name", "Plotvane window test"}, FDisplay->Name());
+  ASSERT_FALSE(form.empty());
+  Xdo({"windowfocus", "--sync", form.substr(0, form.find('\n'))});
+  MoveInControl(260, 260);
+  Pause(100);
+  Xdo({"click", "1"});
+  const int clicked = WaitFor("MouseUp Left [] 260 260", start);
+  Xdo({"key", "Tab"});
+  const int tab = WaitFor("KeyDown 9", clicked);
+  Xdo({"key", "Up"});
+  const int up = WaitFor("KeyDown 38", tab);
+  Xdo({"key", "Escape"});
+  WaitFor("KeyDown 27", up);
+  EXPECT_EQ(FProgram->Wait(std::chrono::seconds(10)), 0);
+  WaitFor("Ended", up);
+}

@@ -28,8 +28,10 @@ void TWinControl::InsertControl(TControl* Control) {
   Control->FParent = this;
   Control->TakeParentFont();
   if (Control->Align() != TAlign::alNone) AlignControls();
-  if (FHandleAllocated)
-    if (auto* win = dynamic_cast<TWinControl*>(Control)) win->HandleNeeded();
+  if (auto* win = dynamic_cast<TWinControl*>(Control); win != nullptr && FHandleAllocated) {
+    win->HandleNeeded();
+    if (Host() != nullptr) Host()->ChildrenChanged();
+  }
 }
 
 void TWinControl::RemoveControl(TControl* Control) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/Buttons.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -126,6 +127,7 @@ class TTestForm : public TForm {
     auto* panel = Create<TPanel>();
     Box = Create<TCheckBox>(panel);
     Group = Create<TRadioGroup>(panel);
+    Button = Create<TBitBtn>(panel);
     ReadState([&] {
       SetBounds(100, 80, 608, 508);
       SetCaption("Plotvane window test");
@@ -143,7 +145,18 @@ class TTestForm : public TForm {
       Group->SetItems({"One", "Two", "Three"});
       Group->SetItemIndex(0);
       Group->SetTabOrder(1);
+      Button->SetBounds(510, 10, 80, 33);
+      Button->SetCaption("Press");
+      // A green square on magenta: the bottom-left colour is the transparent one.
+      TBitmap glyph(21, 21);
+      glyph.Canvas()->Brush()->SetColor(clFuchsia);
+      glyph.Canvas()->FillRect(Rect(0, 0, 21, 21));
+      glyph.Canvas()->Brush()->SetColor(clLime);
+      glyph.Canvas()->FillRect(Rect(5, 5, 16, 16));
+      Button->SetGlyph(&glyph);
+      Button->SetTabOrder(2);
     });
+    Button->OnClick = [](TObject*) { Log("Button"); };
     Box->OnClick = [this](TObject*) {
       Log(std::string("CheckBox ") + (Box->Checked() ? "1" : "0"));
     };
@@ -157,6 +170,8 @@ class TTestForm : public TForm {
       Log("Origin " + At(control.X, control.Y));
       const TPoint box = Box->ClientToScreen(TPoint{});
       Log("CheckBox at " + At(box.X, box.Y) + " " + At(Box->Width(), Box->Height()));
+      const TPoint button = Button->ClientToScreen(TPoint{});
+      Log("Button at " + At(button.X, button.Y) + " " + At(Button->Width(), Button->Height()));
       const TPoint group = Group->ClientToScreen(TPoint{});
       for (int i = 0; i < static_cast<int>(Group->Items().size()); ++i) {
         const TRect r = Group->ItemRect(i);
@@ -169,6 +184,7 @@ class TTestForm : public TForm {
   TPatternControl* Pattern;
   TCheckBox* Box;
   TRadioGroup* Group;
+  TBitBtn* Button;
 };
 
 }  // namespace

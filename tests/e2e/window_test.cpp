@@ -52,6 +52,7 @@ class WindowTest : public ::testing::Test {
     for (const std::string& l : lines) {
       if (l.rfind("Origin ", 0) == 0) FOrigin = ParseBox(l + " 0 0", "Origin ");
       if (l.rfind("CheckBox at ", 0) == 0) FCheckBox = ParseBox(l, "CheckBox at ");
+      if (l.rfind("Button at ", 0) == 0) FButton = ParseBox(l, "Button at ");
       for (int i = 0; i < 3; ++i) {
         const std::string head = "Item " + std::to_string(i) + " at ";
         if (l.rfind(head, 0) == 0) FItems[i] = ParseBox(l, head);
@@ -103,7 +104,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<VirtualDisplay> FDisplay;
   std::unique_ptr<LogReader> FLog;
   std::unique_ptr<Process> FProgram;
-  Box FOrigin, FCheckBox, FItems[3];
+  Box FOrigin, FCheckBox, FButton, FItems[3];
 };
 
 }  // namespace
@@ -211,7 +212,7 @@ TEST_F(WindowTest, DoubleClickIsAClickThenDblClickAndAPressWithSsDouble) {
                 "MouseDown Left [Left,Double] 200 300", "MouseUp Left [] 200 300"}));
 }
 
-TEST_F(WindowTest, CheckBoxAndRadioItemClicksReachTheirHandlers) {
+TEST_F(WindowTest, CheckBoxRadioItemAndButtonClicksReachTheirHandlers) {
   ClickAt(FCheckBox);
   const int on = WaitFor("CheckBox 1");
   Pause(400);  // not a double click
@@ -224,7 +225,18 @@ TEST_F(WindowTest, CheckBoxAndRadioItemClicksReachTheirHandlers) {
   Pause(400);
   ClickAt(FItems[2]);
   const int three = WaitFor("RadioGroup 2", two);
-  Shoot("standard-controls");
+  const Screenshot shot = Shoot("standard-controls");
+  ClickAt(Box{FButton.X + FButton.W / 2, FButton.Y, 0, FButton.H});
+  WaitFor("Button", three);
+  // The glyph shows its green square, and none of its transparent colour.
+  int green = 0, magenta = 0;
+  for (int y = FButton.Y; y < FButton.Y + FButton.H; ++y)
+    for (int x = FButton.X; x < FButton.X + FButton.W; ++x) {
+      green += shot.Pixel(x, y) == 0x00FF00u;
+      magenta += shot.Pixel(x, y) == 0xFF00FFu;
+    }
+  EXPECT_EQ(green, 11 * 11);
+  EXPECT_EQ(magenta, 0);
   std::vector<std::string> handlers;
   for (const std::string& l : Between(0, three))
     if (l.rfind("CheckBox ", 0) == 0 && l.find(" at ") == std::string::npos)

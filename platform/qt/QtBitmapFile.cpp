@@ -1,5 +1,8 @@
 #include "platform/qt/QtBitmapFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -11,19 +14,73 @@
 
 namespace platform::qt {
 
+namespace {
+
+std::uint32_t ReadLE(const QByteArray& Data, qsizetype At, int Bytes) {
+  std::uint32_t v = 0;
+  for (int i = Bytes - 1; i >= 0; --i)
+    v = (v << 8) | static_cast<unsigned char>(Data[At + i]);
+  return v;
+}
+
+// Qt's readers accept some files that end early and fill the missing part in; a picture that is
+// cut short must fail instead. Uncompressed BMP files declare how long their pixel rows are, and
+// a JPEG image has to reach its end marker after its last scan.
+bool EndsEarly(const QByteArray& Data) {
+  if (Data.startsWith("BM") && Data.size() >= 30) {
+    const std::uint32_t offset = ReadLE(Data, 10, 4);
+    const std::uint32_t header = ReadLE(Data, 14, 4);
+    std::int64_t width = 0, height = 0, bits = 0, compression = 0;
+    if (header == 12) {
+      width = ReadLE(Data, 18, 2);
+      height = ReadLE(Data, 20, 2);
+      bits = ReadLE(Data, 24, 2);
+    } else if (header >= 40 && Data.size() >= 34) {
+      width = static_cast<std::int32_t>(ReadLE(Data, 18, 4));
+      height = static_cast<std::int32_t>(ReadLE(Data, 22, 4));
+      bits = ReadLE(Data, 28, 2);
+      compression = ReadLE(Data, 30, 4);
+    } else {
+      return false;
+    }
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    if (!uncompressed || width <= 0) return false;
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    const std::int64_t rows = height < 0 ? -height : height;
+    return static_cast<std::int64_t>(offset) + rowBytes * rows > Data.size();
+  }
+  if (Data.startsWith("\xFF\xD8")) {
+    const qsizetype scan = Data.lastIndexOf("\xFF\xDA");
+    return scan < 0 || Data.indexOf("\xFF\xD9", scan) < 0;
+  }
+  return false;
+}
+
+}  // namespace
+
 TPicture ReadPictureFile(const std::string& FileName) {
   EnsureQtApplication();
   const QString name = QString::fromStdString(FileName);
   const QFileInfo info(name);
   if (!info.exists() || !info.isFile())
     throw EInvalidGraphic("Picture file \"" + FileName + "\" not found");
-  QImageReader reader(name);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EInvalidGraphic("Picture file \"" + FileName +
+                          "\" cannot be read: " + file.errorString().toStdString());
+  QByteArray data = file.readAll();
+  const auto notAPicture = [&](const std::string& Why) {
+    return EInvalidGraphic("\"" + FileName + "\" is not a picture this program can read (" + Why +
+                           ")");
+  };
+  if (data.isEmpty()) throw notAPicture("the file is empty");
+  if (EndsEarly(data)) throw notAPicture("the file ends too early");
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   reader.setAutoTransform(false);
   QImage image = reader.read();
-  if (image.isNull()) {
-    throw EInvalidGraphic("\"" + FileName + "\" is not a picture this program can read (" +
-                          reader.errorString().toStdString() + ")");
-  }
+  if (image.isNull()) throw notAPicture(reader.errorString().toStdString());
   image = image.convertToFormat(QImage::Format_RGB32);
   TPicture picture;
   picture.Width = image.width();
@@ -40,6 +97,8 @@ TPicture ReadPictureFile(const std::string& FileName) {
 
 void WritePictureFile(const std::string& FileName, int Width, int Height,
                       const std::uint32_t* Pixels) {
+  if (Width <= 0 || Height <= 0)
+    throw EInvalidGraphic("Cannot write the picture \"" + FileName + "\": the bitmap is empty");
   EnsureQtApplication();
   QImage image(Width, Height, QImage::Format_RGB32);
   for (int y = 0; y < Height; ++y) {
@@ -49,12 +108,9 @@ void WritePictureFile(const std::string& FileName, int Width, int Height,
       row[x] = 0xFF000000u | in[x];
   }
   QImageWriter writer(QString::fromStdString(FileName), "png");
-  if (Width <= 0 || Height <= 0 || !writer.write(image)) {
-    throw EInvalidGraphic("Cannot write the picture \"" + FileName + "\" (" +
-                          (Width <= 0 || Height <= 0 ? std::string("the bitmap is empty")
-                                                     : writer.errorString().toStdString()) +
-                          ")");
-  }
+  if (!writer.write(image))
+    throw EInvalidGraphic("Cannot write the picture \"" + FileName +
+                          "\": " + writer.errorString().toStdString());
 }
 
 }  // namespace platform::qt

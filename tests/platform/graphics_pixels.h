@@ -2,6 +2,8 @@
 // many pixels differ, instead of a bare yes or no.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,19 @@ inline std::string PixelDiff(const platform::TBitmap& Actual, int Width, int Hei
 inline std::vector<platform::TColor> Filled(int Width, int Height, platform::TColor Color) {
   return std::vector<platform::TColor>(static_cast<std::size_t>(Width) * Height, Color);
 }
+
+// Puts the fixed-metrics text engine in place for the life of a test.
+class TFixedTextScope {
+ public:
+  explicit TFixedTextScope(int CharWidth = 8, int CharHeight = 16)
+      : FPrevious(
+            platform::SetTextEngine(platform::MakeFixedMetricsTextEngine(CharWidth, CharHeight))) {}
+  ~TFixedTextScope() { platform::SetTextEngine(FPrevious); }
+  TFixedTextScope(const TFixedTextScope&) = delete;
+  TFixedTextScope& operator=(const TFixedTextScope&) = delete;
+
+ private:
+  std::shared_ptr<platform::TTextEngine> FPrevious;
+};
 
 }  // namespace graphics_test

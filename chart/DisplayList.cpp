@@ -14,6 +14,13 @@ void TItemText::Set(std::string_view Value) {
   std::copy_n(Value.data(), n, Chars);
 }
 
+namespace {
+struct TWorldPoint {
+  double X;
+  double Y;
+};
+}  // namespace
+
 // Everything of an item except its anchor point.
 struct TDisplayList::TAttributes {
   double X2;
@@ -46,18 +53,20 @@ struct TDisplayList::TAttributes {
                        r.Text};
   }
 
-  // Bit for bit, so that -0.0 and 0.0 (or two NaNs) are told apart exactly as a copy keeps them.
-  bool SameAs(const TAttributes& o) const {
-    return std::bit_cast<std::uint64_t>(X2) == std::bit_cast<std::uint64_t>(o.X2) &&
-           std::bit_cast<std::uint64_t>(Y2) == std::bit_cast<std::uint64_t>(o.Y2) &&
-           Color == o.Color && FillColor == o.FillColor && EdgeColor1 == o.EdgeColor1 &&
-           EdgeColor2 == o.EdgeColor2 && LineWidth == o.LineWidth && Layer == o.Layer &&
-           IntParam == o.IntParam && Depth == o.Depth && PenStyle == o.PenStyle &&
-           ItemClass == o.ItemClass && ItemKind == o.ItemKind && Hollow == o.Hollow &&
-           EdgeStyle == o.EdgeStyle && StyleByte == o.StyleByte && Text == o.Text;
+  // Whether r carries exactly these attributes: bit for bit, so that -0.0 and 0.0 (or two NaNs)
+  // are told apart as a copy keeps them. Runs for every appended item, field by field straight
+  // from the record.
+  bool Matches(const ItemRecord& r) const {
+    return std::bit_cast<std::uint64_t>(X2) == std::bit_cast<std::uint64_t>(r.X2) &&
+           std::bit_cast<std::uint64_t>(Y2) == std::bit_cast<std::uint64_t>(r.Y2) &&
+           Color == r.Color && FillColor == r.FillColor && EdgeColor1 == r.EdgeColor1 &&
+           EdgeColor2 == r.EdgeColor2 && LineWidth == r.LineWidth && Layer == r.Layer &&
+           IntParam == r.IntParam && Depth == r.Depth && PenStyle == r.PenStyle &&
+           ItemClass == r.ItemClass && ItemKind == r.ItemKind && Hollow == (r.Hollow ? 1 : 0) &&
+           EdgeStyle == r.EdgeStyle && StyleByte == r.StyleByte && Text == r.Text;
   }
 
-  ItemRecord With(const TPoint2& p) const {
+  ItemRecord With(const TWorldPoint& p) const {
     ItemRecord r;
     r.X = p.X;
     r.Y = p.Y;
@@ -88,8 +97,54 @@ struct TDisplayList::TRun {
   TAttributes Attributes;
 };
 
+// The anchor points in fixed blocks: growing never moves a point, so appending millions of items
+// touches each point's memory once and never needs twice the list's size at a growth step.
+class TPointColumn {
+ public:
+  static constexpr std::size_t BlockSize = std::size_t{1} << 16;
+
+  std::size_t size() const { return FSize; }
+  const TWorldPoint& operator[](std::size_t i) const {
+    return FBlocks[i / BlockSize][i % BlockSize];
+  }
+
+  // Strong guarantee: on an allocation failure nothing changes.
+  void push_back(const TWorldPoint& p) {
+    if (FSize == FBlocks.size() * BlockSize) {
+      auto block = std::make_unique_for_overwrite<TWorldPoint[]>(BlockSize);
+      FBlocks.push_back(std::move(block));
+    }
+    FBlocks[FSize / BlockSize][FSize % BlockSize] = p;
+    ++FSize;
+  }
+  void pop_back() { Truncate(FSize - 1); }
+
+  void Truncate(std::size_t n) {
+    if (n >= FSize) return;
+    FSize = n;
+    FBlocks.resize((n + BlockSize - 1) / BlockSize);
+  }
+
+  void AssignFirst(const TPointColumn& Source, std::size_t n) {
+    FBlocks.clear();
+    FSize = 0;
+    n = std::min(n, Source.FSize);
+    for (std::size_t b = 0; b * BlockSize < n; ++b) {
+      auto block = std::make_unique_for_overwrite<TWorldPoint[]>(BlockSize);
+      const std::size_t count = std::min(BlockSize, n - b * BlockSize);
+      std::copy_n(Source.FBlocks[b].get(), count, block.get());
+      FBlocks.push_back(std::move(block));
+    }
+    FSize = n;
+  }
+
+ private:
+  std::vector<std::unique_ptr<TWorldPoint[]>> FBlocks;
+  std::size_t FSize = 0;
+};
+
 struct TDisplayList::TStore {
-  std::vector<TPoint2> Points;
+  TPointColumn Points;
   std::vector<TRun> Runs;
 
   // The run holding item Index (Index < Points.size()).
@@ -102,7 +157,7 @@ struct TDisplayList::TStore {
   // Keeps the first Count items.
   void Truncate(int Count) {
     if (Points.size() <= static_cast<std::size_t>(Count)) return;
-    Points.resize(static_cast<std::size_t>(Count));
+    Points.Truncate(static_cast<std::size_t>(Count));
     while (!Runs.empty() && Runs.back().First >= Count)
       Runs.pop_back();
   }
@@ -110,7 +165,7 @@ struct TDisplayList::TStore {
   std::shared_ptr<TStore> CopyOf(int Count) const {
     auto copy = std::make_shared<TStore>();
     const std::size_t n = std::min(Points.size(), static_cast<std::size_t>(std::max(Count, 0)));
-    copy->Points.assign(Points.begin(), Points.begin() + static_cast<std::ptrdiff_t>(n));
+    copy->Points.AssignFirst(Points, n);
     for (const TRun& r : Runs) {
       if (static_cast<std::size_t>(r.First) >= n) break;
       copy->Runs.push_back(r);
@@ -140,11 +195,10 @@ void TDisplayList::Append(const ItemRecord& Value, int AllocSize) {
   // A count ahead of the storage (another holder cut it) never leaves a gap.
   const int index = std::min(FCount, static_cast<int>(s.Points.size()));
   s.Truncate(index);
-  const TAttributes attributes = TAttributes::Of(Value);
-  s.Points.push_back(TPoint2{Value.X, Value.Y});
-  if (s.Runs.empty() || !s.Runs.back().Attributes.SameAs(attributes)) {
+  s.Points.push_back(TWorldPoint{Value.X, Value.Y});
+  if (s.Runs.empty() || !s.Runs.back().Attributes.Matches(Value)) {
     try {
-      s.Runs.push_back(TRun{index, attributes});
+      s.Runs.push_back(TRun{index, TAttributes::Of(Value)});
     } catch (...) {
       s.Points.pop_back();
       throw;

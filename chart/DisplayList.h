@@ -73,10 +73,6 @@ struct ItemRecord {
 class TDisplayList {
   struct TAttributes;
   struct TRun;
-  struct TPoint2 {
-    double X;
-    double Y;
-  };
   struct TStore;
 
  public:

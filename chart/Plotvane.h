@@ -635,7 +635,10 @@ namespace detail {
 inline int ClampRoundPixel(double v) {
   if (!(v >= -2147483647.0)) return -2147483647;
   if (v > 2147483647.0) return 2147483647;
-  return static_cast<int>(std::nearbyint(v));
+  // std::nearbyint in the default rounding mode, without the library call: adding and removing
+  // 1.5 * 2^52 leaves a double of magnitude below 2^51 rounded to an integer, halves to even.
+  constexpr double shifter = 6755399441055744.0;
+  return static_cast<int>((v + shifter) - shifter);
 }
 }  // namespace detail
 

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the Release build, forwarding the arguments to each.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+found=0
+for exe in "$here"/build/release/bench/*/bench_*; do
+  [ -x "$exe" ] || continue
+  found=1
+  echo "== $(basename "$exe")"
+  "$exe" "$@"
+done
+[ "$found" = 1 ] || { echo "No benchmarks found under build/release/bench; build the release preset first." >&2; exit 1; }

@@ -111,6 +111,31 @@ TEST(ModelConstruction, EveryLayerHasTwoNamedScalesAndItsColour) {
   EXPECT_EQ(chart.LayerScaleY(17), chart.LayerScaleY(1));
 }
 
+TEST(ModelConstruction, ScaleEventsReachTheChartsHandlersWithTheChartAsSender) {
+  TPlotvane chart(nullptr);
+  platform::TObject* tickSender = nullptr;
+  int tickX = 0;
+  chart.OnScaleTickDrawn = [&](platform::TObject* Sender, platform::TCanvas*, TScaleType, double,
+                               int ChartX, int) {
+    tickSender = Sender;
+    tickX = ChartX;
+  };
+  chart.OnBeforeTickLabel = [](platform::TObject*, TScaleType, double Pos, std::string& Label) {
+    Label = "at " + std::to_string(static_cast<int>(Pos));
+  };
+  TScale& scale = *chart.ScaleControlY(3);
+  scale.OnScaleTickDrawn(&scale, nullptr, TScaleType::sctYL, 1.5, 17, 4);
+  EXPECT_EQ(tickSender, &chart);
+  EXPECT_EQ(tickX, 17);
+  std::string label = "5";
+  scale.OnBeforeTickLabel(&scale, TScaleType::sctYL, 5, label);
+  EXPECT_EQ(label, "at 5");
+  // Without handlers the scales' events do nothing.
+  chart.OnBeforeTickLabel = nullptr;
+  scale.OnBeforeTickLabel(&scale, TScaleType::sctYL, 6, label);
+  EXPECT_EQ(label, "at 5");
+}
+
 TEST(ModelConstruction, RegistersTheFourCursors) {
   TPlotvane chart(nullptr);
   for (platform::TCursor c = 1; c <= 4; ++c) {

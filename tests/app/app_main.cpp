@@ -1,0 +1,8 @@
+// The entry point of the demo's headless tests. Weak, so that another entry point of this
+// executable, should one be added, takes its place without a clash.
+#include <gtest/gtest.h>
+
+__attribute__((weak)) int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -165,8 +165,9 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   const bool opaque = FBrush.Style() == TBrushStyle::bsSolid;
   if (FTarget.Width() > 0 && FTarget.Height() > 0)
     engine.Draw(FTarget, X, Y, FFont, Text, opaque, ColorToRGB(FBrush.Color()));
-  // The classic canvas leaves its pen just after the text.
-  FDevice->MoveTo(X + engine.Measure(FFont, Text).cx, Y);
+  // The classic canvas leaves its pen just after the text (kept within the coordinate range).
+  const std::int64_t after = static_cast<std::int64_t>(X) + engine.Measure(FFont, Text).cx;
+  FDevice->MoveTo(static_cast<int>(std::clamp<std::int64_t>(after, INT32_MIN, INT32_MAX)), Y);
 }
 
 int TCanvas::TextWidth(std::string_view Text) {

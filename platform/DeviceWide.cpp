@@ -71,9 +71,17 @@ void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegio
     for (const TRowSpan& r : disc)
       Region.AddRow(v.Y + r.Y, v.X + r.X0, v.X + r.X1);
   }
+  // A band lies within the pen width of its segment's bounding box; skip those wholly outside.
+  const auto band = [&](TPoint64 P1, TPoint64 P2) {
+    if ((P1.X + w < 0 && P2.X + w < 0) || (P1.Y + w < 0 && P2.Y + w < 0) ||
+        (P1.X - w >= bitmapWidth && P2.X - w >= bitmapWidth) ||
+        (P1.Y - w >= bitmapHeight && P2.Y - w >= bitmapHeight))
+      return;
+    AddSegmentBand(Region, P1, P2, w);
+  };
   for (std::size_t i = 0; i + 1 < Points.size(); ++i)
-    AddSegmentBand(Region, Points[i], Points[i + 1], w);
-  if (Closed) AddSegmentBand(Region, Points.back(), Points.front(), w);
+    band(Points[i], Points[i + 1]);
+  if (Closed) band(Points.back(), Points.front());
 }
 
 }  // namespace platform

@@ -28,16 +28,12 @@ void TSpanRegion::AddRect(std::int64_t Left, std::int64_t Top, std::int64_t Righ
 
 namespace {
 
-struct TEdge {
-  std::int64_t XTop, YTop, YBottom;  // active on rows YTop <= y < YBottom
-  std::int64_t Dx, Dy;               // Dy > 0
-  int Direction;                     // +1 downwards in the original order, -1 upwards
-};
-
-// The x where an edge crosses row y, rounded up: pixels from there on lie right of the edge.
-std::int64_t EdgeX(const TEdge& E, std::int64_t Y) {
-  const __int128 num = static_cast<__int128>(Y - E.YTop) * E.Dx;
-  return E.XTop + static_cast<std::int64_t>(CeilDiv<__int128>(num, E.Dy));
+// The x where an edge from (XTop, YTop) with slope Dx / Dy crosses row y, rounded up: pixels from
+// there on lie right of the edge.
+std::int64_t EdgeX(std::int64_t XTop, std::int64_t YTop, std::int64_t Dx, std::int64_t Dy,
+                   std::int64_t Y) {
+  const __int128 num = static_cast<__int128>(Y - YTop) * Dx;
+  return XTop + static_cast<std::int64_t>(CeilDiv<__int128>(num, Dy));
 }
 
 }  // namespace
@@ -45,42 +41,43 @@ std::int64_t EdgeX(const TEdge& E, std::int64_t Y) {
 void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
   const std::size_t n = Points.size();
   if (n < 3) return;
-  std::vector<TEdge> edges;
-  edges.reserve(n);
   std::int64_t yMin = Points[0].Y, yMax = Points[0].Y;
-  for (std::size_t i = 0; i < n; ++i) {
-    const TPoint64& a = Points[i];
-    const TPoint64& b = Points[(i + 1) % n];
-    yMin = std::min(yMin, a.Y);
-    yMax = std::max(yMax, a.Y);
-    if (a.Y == b.Y) continue;  // horizontal edges bound no row
-    if (a.Y < b.Y)
-      edges.push_back(TEdge{a.X, a.Y, b.Y, b.X - a.X, b.Y - a.Y, +1});
-    else
-      edges.push_back(TEdge{b.X, b.Y, a.Y, a.X - b.X, a.Y - b.Y, -1});
+  std::int64_t xMin = Points[0].X, xMax = Points[0].X;
+  for (const TPoint64& p : Points) {
+    yMin = std::min(yMin, p.Y);
+    yMax = std::max(yMax, p.Y);
+    xMin = std::min(xMin, p.X);
+    xMax = std::max(xMax, p.X);
   }
   const std::int64_t y0 = std::max<std::int64_t>(yMin, 0);
   const std::int64_t y1 = std::min<std::int64_t>(yMax, FHeight);
-  struct TCrossing {
-    std::int64_t X;
-    int Direction;
-  };
-  std::vector<TCrossing> crossings;
+  if (y0 >= y1 || xMax <= 0 || xMin >= FWidth) return;
+  FEdges.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPoint64& a = Points[i];
+    const TPoint64& b = Points[(i + 1) % n];
+    if (a.Y == b.Y) continue;  // horizontal edges bound no row
+    if (a.Y < b.Y)
+      FEdges.push_back(TEdge{a.X, a.Y, b.Y, b.X - a.X, b.Y - a.Y, +1});
+    else
+      FEdges.push_back(TEdge{b.X, b.Y, a.Y, a.X - b.X, a.Y - b.Y, -1});
+  }
   for (std::int64_t y = y0; y < y1; ++y) {
-    crossings.clear();
-    for (const TEdge& e : edges)
-      if (e.YTop <= y && y < e.YBottom) crossings.push_back(TCrossing{EdgeX(e, y), e.Direction});
-    std::sort(crossings.begin(), crossings.end(),
+    FCrossings.clear();
+    for (const TEdge& e : FEdges)
+      if (e.YTop <= y && y < e.YBottom)
+        FCrossings.push_back(TCrossing{EdgeX(e.XTop, e.YTop, e.Dx, e.Dy, y), e.Direction});
+    std::sort(FCrossings.begin(), FCrossings.end(),
               [](const TCrossing& a, const TCrossing& b) { return a.X < b.X; });
     if (Winding) {
       int winding = 0;
-      for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-        winding += crossings[i].Direction;
-        if (winding != 0) AddRow(y, crossings[i].X, crossings[i + 1].X);
+      for (std::size_t i = 0; i + 1 < FCrossings.size(); ++i) {
+        winding += FCrossings[i].Direction;
+        if (winding != 0) AddRow(y, FCrossings[i].X, FCrossings[i + 1].X);
       }
     } else {
-      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-        AddRow(y, crossings[i].X, crossings[i + 1].X);
+      for (std::size_t i = 0; i + 1 < FCrossings.size(); i += 2)
+        AddRow(y, FCrossings[i].X, FCrossings[i + 1].X);
     }
   }
 }

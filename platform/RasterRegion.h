@@ -49,10 +49,23 @@ class TSpanRegion {
   const std::vector<TSpan>& Spans() const { return FSpans; }
 
  private:
+  struct TEdge {
+    std::int64_t XTop, YTop, YBottom;  // active on rows YTop <= y < YBottom
+    std::int64_t Dx, Dy;               // Dy > 0
+    int Direction;                     // +1 downwards in the original order, -1 upwards
+  };
+  struct TCrossing {
+    std::int64_t X;
+    int Direction;
+  };
+
   int FWidth;
   int FHeight;
   bool FNormalized = true;
   std::vector<TSpan> FSpans;
+  // Scratch space of AddPolygon, kept so that many small polygons do not allocate each time.
+  std::vector<TEdge> FEdges;
+  std::vector<TCrossing> FCrossings;
 };
 
 // The rows of a round-cornered rectangle in the classic region rule: the corners are given as to

@@ -120,3 +120,10 @@ std::shared_ptr<TTextEngine> MakeQtTextEngine() {
 }
 
 }  // namespace platform
+
+// The font configuration library keeps a few small allocations it never frees once the font
+// system has been initialised; they are not ours, so the leak checker of the sanitizer builds is
+// told to ignore them (the function is only consulted by that checker).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the Release build, forwarding the arguments to each.
+# bench_scale: one linear, logarithmic and date/time scale drawn onto a 765x581 bitmap.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 found=0

@@ -190,7 +190,8 @@ class CustomControlWidget : public QWidget {
     if (!button) return;
     const QPoint at = Event->position().toPoint();
     const TShiftState shift = ShiftStateOf(Event->buttons(), Event->modifiers());
-    Deliver([&] { (FControl->*Message)(*button, shift, at.x(), at.y()); });
+    TControl* control = FControl;
+    Deliver([=] { (control->*Message)(*button, shift, at.x(), at.y()); });
   }
 
   void Key(QKeyEvent* Event, bool Pressed) {

@@ -60,9 +60,9 @@ TEST(ShareLifetime, DestroyedSourceLeavesItsUsersIndependentWithTheirItems) {
     EXPECT_EQ(Xs(*user), (Items{1.0, 2.0}));
   }
   Append(*b, {3.0});
-  c->ClearItems();
+  Append(*c, {4.0});
   EXPECT_EQ(Xs(*b), (Items{1.0, 2.0, 3.0}));
-  EXPECT_EQ(c->ItemCount(), 0);
+  EXPECT_EQ(Xs(*c), (Items{1.0, 2.0, 4.0}));
 }
 
 // A is the source of B, C and D; the four are destroyed in each of the 24 orders. After every

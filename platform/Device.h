@@ -19,6 +19,16 @@ namespace platform {
 
 class TBitmap;
 
+// What a one-pixel line needs to know of the pen: the colour and raster operation, and for styled
+// pens the dash pattern (24 pixels, "on" first) with the colour of its gaps when they are opaque.
+struct TStrokePen {
+  TRop2 Rop = TRop2::CopyPen;
+  std::uint32_t Color = 0;
+  std::uint32_t Gap = 0;
+  bool Opaque = true;
+  const bool* Pattern = nullptr;  // 24 entries, true where the pen draws; null: solid
+};
+
 // The pen styles of the device, in the classic numbering (0 ... 6).
 enum class TDevicePenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null, InsideFrame };
 enum class TBkMode { Transparent = 1, Opaque = 2 };
@@ -85,9 +95,8 @@ class TDevice {
   }
   void PaintRegion(TSpanRegion& Region, std::uint32_t Source);
 
-  // A one-pixel line from A to B (B left out) with the pen, the dash pattern starting at Phase
-  // and moved on by the line's length.
-  void CosmeticLine(TPoint64 A, TPoint64 B, std::int64_t& Phase);
+  TStrokePen StrokePen() const;
+  // One-pixel lines through the points, B of each segment left out, the dash pattern running on.
   void CosmeticPath(std::span<const TPoint64> Points, bool Closed);
   // Adds the area a wide pen covers along the path to Region.
   void WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const;

@@ -88,30 +88,42 @@ TStepRange MinorRange(std::int64_t Start, std::int64_t D, std::int64_t N, std::i
 
 // Walks the visible pixels of the line A -> B and calls Plot(pixel pointer, step index).
 template <class TPlot>
-void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_t* Bits, TPlot&& Plot) {
+inline void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_t* Bits,
+                     TPlot&& Plot) {
   const std::int64_t dx = B.X - A.X;
   const std::int64_t dy = B.Y - A.Y;
-  const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
-  if (n == 0 || Width <= 0 || Height <= 0) return;
-  // Both ends on the same outer side of the bitmap: nothing between them can be visible.
-  if ((A.X < 0 && B.X < 0) || (A.Y < 0 && B.Y < 0) || (A.X >= Width && B.X >= Width) ||
-      (A.Y >= Height && B.Y >= Height))
-    return;
-
-  const bool xMajor = std::abs(dx) >= std::abs(dy);
-  const std::int64_t major0 = xMajor ? A.X : A.Y;
-  const std::int64_t minor0 = xMajor ? A.Y : A.X;
-  const std::int64_t dMajor = xMajor ? dx : dy;
+  const std::int64_t adx = dx < 0 ? -dx : dx;
+  const std::int64_t ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const std::int64_t n = xMajor ? adx : ady;
+  if (n == 0) return;
   const std::int64_t dMinor = xMajor ? dy : dx;
-  const std::int64_t majorLimit = xMajor ? Width : Height;
-  const std::int64_t minorLimit = xMajor ? Height : Width;
-  const std::int64_t sMajor = dMajor > 0 ? 1 : -1;
+  const std::int64_t twoN = 2 * n;
+  const std::int64_t twoD = 2 * dMinor;
+  const std::ptrdiff_t rowStep = Width;
+  const std::ptrdiff_t majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? rowStep : -rowStep);
+  const std::ptrdiff_t minorStep = xMajor ? rowStep : 1;
 
   std::int64_t first = 0;
   std::int64_t last = n - 1;
-  const bool inside = A.X >= 0 && A.Y >= 0 && A.X < Width && A.Y < Height && B.X >= 0 && B.Y >= 0 &&
-                      B.X < Width && B.Y < Height;
-  if (!inside) {
+  std::int64_t rem = n;  // q 2n - a at step 0, where a = -n and q = 0
+  std::uint32_t* p;
+  const bool inside = static_cast<std::uint64_t>(A.X) < static_cast<std::uint64_t>(Width) &&
+                      static_cast<std::uint64_t>(A.Y) < static_cast<std::uint64_t>(Height) &&
+                      static_cast<std::uint64_t>(B.X) < static_cast<std::uint64_t>(Width) &&
+                      static_cast<std::uint64_t>(B.Y) < static_cast<std::uint64_t>(Height);
+  if (inside) {
+    p = Bits + A.Y * rowStep + A.X;
+  } else {
+    // Both ends on the same outer side of the bitmap: nothing between them can be visible.
+    if ((A.X < 0 && B.X < 0) || (A.Y < 0 && B.Y < 0) || (A.X >= Width && B.X >= Width) ||
+        (A.Y >= Height && B.Y >= Height))
+      return;
+    const std::int64_t major0 = xMajor ? A.X : A.Y;
+    const std::int64_t minor0 = xMajor ? A.Y : A.X;
+    const std::int64_t majorLimit = xMajor ? Width : Height;
+    const std::int64_t minorLimit = xMajor ? Height : Width;
+    const std::int64_t sMajor = (xMajor ? dx : dy) > 0 ? 1 : -1;
     if (sMajor > 0) {
       first = std::max(first, -major0);
       last = std::min(last, majorLimit - 1 - major0);
@@ -123,34 +135,28 @@ void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_t* Bits
     first = std::max(first, r.First);
     last = std::min(last, r.Last);
     if (first > last) return;
+    // State at step `first`: minor = minor0 + q, q = ceil(a / 2n), a = 2 first d - n.
+    std::int64_t q = 0;
+    if (first != 0) {
+      const __int128 a = 2 * static_cast<__int128>(first) * dMinor - n;
+      const __int128 qq = CeilDiv<__int128>(a, twoN);
+      q = static_cast<std::int64_t>(qq);
+      rem = static_cast<std::int64_t>(qq * twoN - a);
+    }
+    const std::int64_t major = major0 + sMajor * first;
+    const std::int64_t minor = minor0 + q;
+    const std::int64_t x = xMajor ? major : minor;
+    const std::int64_t y = xMajor ? minor : major;
+    p = Bits + y * rowStep + x;
   }
 
-  // State at step `first`: minor = minor0 + q with q = ceil(a / 2n), a = 2 first d - n, and the
-  // remainder rem = q 2n - a in [0, 2n).
-  const std::int64_t twoN = 2 * n;
-  const std::int64_t twoD = 2 * dMinor;
-  std::int64_t q, rem;
-  if (first == 0) {
-    q = 0;
-    rem = n;
-  } else {
-    const __int128 a = 2 * static_cast<__int128>(first) * dMinor - n;
-    const __int128 qq = CeilDiv<__int128>(a, twoN);
-    q = static_cast<std::int64_t>(qq);
-    rem = static_cast<std::int64_t>(qq * twoN - a);
-  }
-  const std::int64_t major = major0 + sMajor * first;
-  const std::int64_t minor = minor0 + q;
-  const std::int64_t x = xMajor ? major : minor;
-  const std::int64_t y = xMajor ? minor : major;
-  std::uint32_t* p = Bits + y * Width + x;
-  const std::ptrdiff_t majorStep = xMajor ? sMajor : sMajor * static_cast<std::ptrdiff_t>(Width);
-  const std::ptrdiff_t minorStep = xMajor ? Width : 1;
-
+  std::int64_t count = last - first + 1;
+  std::int64_t i = first;
   if (dMinor >= 0) {
-    for (std::int64_t i = first;; ++i) {
+    for (;;) {
       Plot(p, i);
-      if (i == last) break;
+      if (--count == 0) break;
+      ++i;
       p += majorStep;
       rem -= twoD;
       if (rem < 0) {
@@ -159,9 +165,10 @@ void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_t* Bits
       }
     }
   } else {
-    for (std::int64_t i = first;; ++i) {
+    for (;;) {
       Plot(p, i);
-      if (i == last) break;
+      if (--count == 0) break;
+      ++i;
       p += majorStep;
       rem -= twoD;
       if (rem >= twoN) {
@@ -172,41 +179,72 @@ void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_t* Bits
   }
 }
 
-}  // namespace
+// Calls Body with a plotting function for the raster operation; the two operations the chart
+// draws with get their own compiled walk, the rest share one that picks the operation per pixel.
+// Every one of them writes through ApplyRop2.
+template <class TBody>
+inline void WithRop(TRop2 Rop, TBody&& Body) {
+  switch (Rop) {
+    case TRop2::CopyPen:
+      Body([](std::uint32_t* P, std::uint32_t C) { *P = ApplyRop2(TRop2::CopyPen, *P, C); });
+      break;
+    case TRop2::XorPen:
+      Body([](std::uint32_t* P, std::uint32_t C) { *P = ApplyRop2(TRop2::XorPen, *P, C); });
+      break;
+    default:
+      Body([Rop](std::uint32_t* P, std::uint32_t C) { *P = ApplyRop2(Rop, *P, C); });
+      break;
+  }
+}
 
-void TDevice::CosmeticLine(TPoint64 A, TPoint64 B, std::int64_t& Phase) {
-  const std::int64_t n = std::max(std::abs(B.X - A.X), std::abs(B.Y - A.Y));
-  if (FPenStyle == TDevicePenStyle::Null) return;
-  std::uint32_t* bits = Bits();
-  if (!Dashed()) {
-    const std::uint32_t pen = FPenPixel;
-    if (FRop2 == TRop2::CopyPen) {
-      WalkLine(A, B, Width(), Height(), bits, [pen](std::uint32_t* p, std::int64_t) { *p = pen; });
-    } else {
-      WalkLine(A, B, Width(), Height(), bits,
-               [this, pen](std::uint32_t* p, std::int64_t) { Plot(p, pen); });
-    }
+// Draws the segments between consecutive points (and back to the first when Closed) with the
+// one-pixel pen, the dash pattern starting on and running on through the vertices.
+template <class TGetPoint>
+void StrokeSegments(std::uint32_t* Bits, int Width, int Height, const TStrokePen& Pen,
+                    std::size_t Count, bool Closed, TGetPoint&& Get) {
+  if (Count < 2 || Width <= 0 || Height <= 0) return;
+  const std::size_t segments = Closed ? Count : Count - 1;
+  if (Pen.Pattern == nullptr) {
+    WithRop(Pen.Rop, [&](auto plot) {
+      const std::uint32_t color = Pen.Color;
+      for (std::size_t k = 0; k < segments; ++k)
+        WalkLine(Get(k), Get(k + 1 == Count ? 0 : k + 1), Width, Height, Bits,
+                 [&](std::uint32_t* p, std::int64_t) { plot(p, color); });
+    });
     return;
   }
-  const TPattern& pattern = PatternOf(FPenStyle);
-  const std::int64_t phase = Phase;
-  const std::uint32_t pen = FPenPixel;
-  const std::uint32_t gap = FBkPixel;
-  const bool opaque = FBkMode == TBkMode::Opaque;
-  WalkLine(A, B, Width(), Height(), bits, [&](std::uint32_t* p, std::int64_t i) {
-    if (pattern[static_cast<std::size_t>((phase + i) % kPatternLength)])
-      Plot(p, pen);
-    else if (opaque)
-      Plot(p, gap);
+  const bool* pattern = Pen.Pattern;
+  WithRop(Pen.Rop, [&](auto plot) {
+    std::int64_t phase = 0;
+    for (std::size_t k = 0; k < segments; ++k) {
+      const TPoint64 a = Get(k), b = Get(k + 1 == Count ? 0 : k + 1);
+      WalkLine(a, b, Width, Height, Bits, [&](std::uint32_t* p, std::int64_t i) {
+        if (pattern[static_cast<std::size_t>((phase + i) % kPatternLength)])
+          plot(p, Pen.Color);
+        else if (Pen.Opaque)
+          plot(p, Pen.Gap);
+      });
+      phase = (phase + std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y))) % kPatternLength;
+    }
   });
-  Phase = (Phase + n) % kPatternLength;
+}
+
+}  // namespace
+
+TStrokePen TDevice::StrokePen() const {
+  TStrokePen pen;
+  pen.Rop = FRop2;
+  pen.Color = FPenPixel;
+  pen.Gap = FBkPixel;
+  pen.Opaque = FBkMode == TBkMode::Opaque;
+  pen.Pattern = Dashed() ? PatternOf(FPenStyle).data() : nullptr;
+  return pen;
 }
 
 void TDevice::CosmeticPath(std::span<const TPoint64> Points, bool Closed) {
-  std::int64_t phase = 0;
-  for (std::size_t i = 0; i + 1 < Points.size(); ++i)
-    CosmeticLine(Points[i], Points[i + 1], phase);
-  if (Closed && Points.size() >= 2) CosmeticLine(Points.back(), Points.front(), phase);
+  if (FPenStyle == TDevicePenStyle::Null) return;
+  StrokeSegments(Bits(), Width(), Height(), StrokePen(), Points.size(), Closed,
+                 [&](std::size_t k) { return Points[k]; });
 }
 
 void TDevice::PenPath(std::span<const TPoint64> Points, bool Closed, TSpanRegion* Outline) {
@@ -237,10 +275,10 @@ bool TDevice::Polyline(std::span<const TPoint> Points) {
   if (FPenStyle == TDevicePenStyle::Null) return true;
   if (!Wide()) {
     // Walk the points in place: a polyline of a million points needs no copy.
-    std::int64_t phase = 0;
-    for (std::size_t i = 0; i + 1 < Points.size(); ++i)
-      CosmeticLine(TPoint64{Points[i].X, Points[i].Y}, TPoint64{Points[i + 1].X, Points[i + 1].Y},
-                   phase);
+    StrokeSegments(Bits(), Width(), Height(), StrokePen(), Points.size(), false,
+                   [&](std::size_t k) {
+                     return TPoint64{Points[k].X, Points[k].Y};
+                   });
     return true;
   }
   std::vector<TPoint64> pts(Points.size());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the Release build, forwarding the arguments to each.
 # bench_scale: one linear, logarithmic and date/time scale drawn onto a 765x581 bitmap.
+# bench_model: 10,000,000 LineTo appends (with peak memory) and WorldToPixel, linear and logarithmic.
 # bench_canvas: the canvas polyline against a bare Bresenham walk over the same points.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

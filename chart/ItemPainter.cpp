@@ -1,0 +1,408 @@
+#include "chart/ItemPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "chart/Plotvane.h"
+#include "chart/base/Frame.h"
+#include "chart/base/Marks.h"
+
+namespace zrb {
+
+using platform::TBrushStyle;
+using platform::TColor;
+using platform::TPenStyle;
+using platform::TPoint;
+
+namespace {
+
+TPenStyle ItemPenStyle(std::uint8_t Value) {
+  return static_cast<TPenStyle>(Value);
+}
+
+// A rectangle or ellipse stops one pixel short of its right and bottom edges; widening the
+// larger x (the first one when equal) and the larger y by one makes it cover both corners.
+void WidenToCover(TPoint& A, TPoint& B) {
+  (A.X >= B.X ? A.X : B.X) = SaturatingAdd(A.X >= B.X ? A.X : B.X, 1);
+  (A.Y >= B.Y ? A.Y : B.Y) = SaturatingAdd(A.Y >= B.Y ? A.Y : B.Y, 1);
+}
+
+std::string ItemText(const ItemRecord& Item) {
+  std::string text;
+  for (char c : Item.Text.View())
+    text += platform::CharToText(static_cast<unsigned char>(c));
+  return text;
+}
+
+bool Between(double V, double A, double B) {
+  return (A <= V && V <= B) || (B <= V && V <= A);
+}
+
+}  // namespace
+
+TItemPainter::TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int OffsetX,
+                           int OffsetY, bool Monochrome)
+    : FChart(Chart),
+      FPass(Pass),
+      FCanvas(Pass.Canvas()),
+      FShiftX(static_cast<long long>(OffsetX) - Chart.MarginLeft()),
+      FShiftY(static_cast<long long>(OffsetY) - Chart.MarginTop()),
+      FMonochrome(Monochrome) {}
+
+TPoint TItemPainter::Shift(long long PX, long long PY) const {
+  const long long x = std::clamp<long long>(PX, -kPixelClampLimit, kPixelClampLimit);
+  const long long y = std::clamp<long long>(PY, -kPixelClampLimit, kPixelClampLimit);
+  return {SaturatingAdd(x, FShiftX), SaturatingAdd(y, FShiftY)};
+}
+
+TPoint TItemPainter::Convert(int Layer, double X, double Y) const {
+  int px, py;
+  FChart.WorldToPixel(Layer, X, Y, px, py);
+  return Shift(px, py);
+}
+
+TColor TItemPainter::PenColorOf(const ItemRecord& It) const {
+  return FMonochrome ? platform::clBlack : It.Color;
+}
+
+TColor TItemPainter::FillColorOf(const ItemRecord& It) const {
+  return FMonochrome ? platform::clSilver : It.FillColor;
+}
+
+void TItemPainter::Pixel(TPoint P, TColor Color) {
+  FCanvas.SetPixel(P.X, P.Y, Color);
+}
+
+void TItemPainter::Line(TPoint A, TPoint B) {
+  FCanvas.MoveTo(A.X, A.Y);
+  FCanvas.LineTo(B.X, B.Y);
+}
+
+// Pen K, brush F, pen style, and the brush style of a closed shape that may be hollow.
+void TItemPainter::ShapeAttributes(const ItemRecord& It, bool SetBrushAgain) {
+  FPass.PenColor(PenColorOf(It));
+  FPass.BrushColor(FillColorOf(It));
+  FPass.PenStyle(ItemPenStyle(It.PenStyle));
+  if (It.Hollow) {
+    FCanvas.Brush()->SetStyle(TBrushStyle::bsClear);
+  } else {
+    FCanvas.Brush()->SetStyle(TBrushStyle::bsSolid);
+    if (SetBrushAgain) FCanvas.Brush()->SetColor(FillColorOf(It));
+  }
+}
+
+// The line kinds take the item's own fill colour as brush, also in monochrome.
+void TItemPainter::LineAttributes(const ItemRecord& It) {
+  FPass.PenColor(PenColorOf(It));
+  FPass.PenStyle(ItemPenStyle(It.PenStyle));
+  FPass.BrushColor(It.FillColor);
+}
+
+void TItemPainter::Draw(const ItemRecord& It) {
+  switch (It.ItemKind) {
+    case ikLineTo:
+      LineTo(It);
+      return;
+    case ikMoveTo: {
+      const TPoint a = Convert(It.Layer, It.X, It.Y);
+      FPass.FlushPolyline();
+      FPass.MoveTo(a);
+      return;
+    }
+    case ikMark:
+    case ikLine:
+    case ikRect:
+    case ikFramedRect:
+    case ikBar3D:
+    case ikText:
+    case ikEllipse:
+    case ikMoveRel:
+    case ikLineRel:
+    case ikArrow:
+    case ikTextOffset:
+    case ikRectPix:
+    case ikErrorBar:
+      FPass.FlushPolyline();
+      break;
+    default:
+      // Kinds that draw nothing leave a pending polyline pending.
+      return;
+  }
+  switch (It.ItemKind) {
+    case ikMark:
+      Mark(It);
+      break;
+    case ikLine: {
+      LineAttributes(It);
+      const TPoint a = Convert(It.Layer, It.X, It.Y);
+      const TPoint b = Convert(It.Layer, It.X2, It.Y2);
+      if (a == b)
+        Pixel(a, PenColorOf(It));
+      else
+        Line(a, b);
+      break;
+    }
+    case ikRect:
+      ShapeAttributes(It, true);
+      BoxOrPixel(Convert(It.Layer, It.X, It.Y), Convert(It.Layer, It.X2, It.Y2), PenColorOf(It),
+                 false);
+      break;
+    case ikFramedRect:
+      FramedRect(It);
+      break;
+    case ikBar3D:
+      Bar3D(It);
+      break;
+    case ikText:
+      Text(It, Convert(It.Layer, It.X, It.Y));
+      break;
+    case ikEllipse:
+      ShapeAttributes(It, true);
+      BoxOrPixel(Convert(It.Layer, It.X - It.X2, It.Y + It.Y2),
+                 Convert(It.Layer, It.X + It.X2, It.Y - It.Y2), PenColorOf(It), true);
+      break;
+    case ikMoveRel:
+      Relative(It, false);
+      break;
+    case ikLineRel:
+      Relative(It, true);
+      break;
+    case ikArrow:
+      Arrow(It);
+      break;
+    case ikTextOffset: {
+      int px, py;
+      FChart.WorldToPixel(It.Layer, It.X, It.Y, px, py);
+      Text(It, Shift(static_cast<long long>(px) + RoundToInt(It.X2),
+                     static_cast<long long>(py) + RoundToInt(It.Y2)));
+      break;
+    }
+    case ikRectPix:
+      RectPix(It);
+      break;
+    case ikErrorBar:
+      ErrorBar(It);
+      break;
+    default:
+      break;
+  }
+}
+
+void TItemPainter::BoxOrPixel(TPoint P, TPoint Q, TColor Color, bool Ellipse) {
+  if (P == Q) {
+    Pixel(P, Color);
+    return;
+  }
+  WidenToCover(P, Q);
+  if (Ellipse)
+    FCanvas.Ellipse(P.X, P.Y, Q.X, Q.Y);
+  else
+    FCanvas.Rectangle(P.X, P.Y, Q.X, Q.Y);
+}
+
+void TItemPainter::Mark(const ItemRecord& It) {
+  const TScaleProps& sx = *FChart.LayerScaleX(It.Layer);
+  const TScaleProps& sy = *FChart.LayerScaleY(It.Layer);
+  if (!Between(It.X, sx.RangeLow(), sx.RangeHigh()) ||
+      !Between(It.Y, sy.RangeLow(), sy.RangeHigh()))
+    return;
+  FPass.PenColor(PenColorOf(It));
+  FPass.PenStyle(ItemPenStyle(It.PenStyle));
+  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  if (TMarkOccupancy* table = FPass.Occupancy(); table && !table->Claim(a.X, a.Y, It.StyleByte))
+    return;
+  DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
+}
+
+void TItemPainter::LineTo(const ItemRecord& It) {
+  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  const TColor k = PenColorOf(It);
+  const TPenStyle style = ItemPenStyle(It.PenStyle);
+  if (k != FPass.RememberedPenColor() || style != FPass.RememberedPenStyle() ||
+      It.FillColor != FPass.RememberedBrushColor()) {
+    FPass.FlushPolyline();
+    FPass.ForcePenColor(k);
+    FPass.ForcePenStyle(style);
+    FPass.ForceBrushColor(It.FillColor);
+  }
+  FPass.AddPolylinePoint(a);
+}
+
+void TItemPainter::FramedRect(const ItemRecord& It) {
+  const TColor f = FillColorOf(It);
+  FPass.PenStyle(ItemPenStyle(It.PenStyle));
+  FPass.PenColor(f);
+  FPass.BrushColor(f);
+  const TPoint p = Convert(It.Layer, It.X, It.Y);
+  const TPoint q = Convert(It.Layer, It.X2, It.Y2);
+  if (p == q) {
+    Pixel(p, f);
+    return;
+  }
+  const int l = std::min(p.X, q.X), r = std::max(p.X, q.X);
+  const int t = std::min(p.Y, q.Y), bt = std::max(p.Y, q.Y);
+  FCanvas.Rectangle(l, bt, r, t);
+  const TColor e1 = It.EdgeColor1, e2 = It.EdgeColor2;
+  auto path = [this](TColor Color, std::initializer_list<TPoint> Points) {
+    FPass.ForcePenColor(Color);
+    for (const TPoint& pt : Points)
+      FCanvas.LineTo(pt.X, pt.Y);
+  };
+  switch (static_cast<TFrameStyle>(It.EdgeStyle)) {
+    case TFrameStyle::fsLowered:
+    case TFrameStyle::fsRaised: {
+      const bool lowered = It.EdgeStyle == static_cast<std::uint8_t>(TFrameStyle::fsLowered);
+      FCanvas.MoveTo(l, bt);
+      path(lowered ? e1 : e2, {{l, t}, {r, t}});
+      path(lowered ? e2 : e1, {{r, bt}, {l, bt}});
+      break;
+    }
+    case TFrameStyle::fsEmbossed:
+    case TFrameStyle::fsEngraved: {
+      const bool embossed = It.EdgeStyle == static_cast<std::uint8_t>(TFrameStyle::fsEmbossed);
+      FCanvas.MoveTo(l + 1, bt);
+      path(embossed ? e1 : e2, {{l + 1, t + 1}, {r, t + 1}, {r, bt}, {l + 1, bt}});
+      FCanvas.MoveTo(l, bt - 1);
+      path(embossed ? e2 : e1, {{l, t}, {r - 1, t}, {r - 1, bt - 1}, {l, bt - 1}});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TItemPainter::Bar3D(const ItemRecord& It) {
+  FPass.PenColor(PenColorOf(It));
+  FPass.BrushColor(FillColorOf(It));
+  FPass.PenStyle(ItemPenStyle(It.PenStyle));
+  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  const TPoint b = Convert(It.Layer, It.X2, It.Y2);
+  int x1 = std::min(a.X, b.X), x2 = std::max(a.X, b.X);
+  const int y1 = std::min(a.Y, b.Y), y2 = std::max(a.Y, b.Y);
+  const double angle = It.IntParam * std::numbers::pi / 180.0;
+  const long long dx = RoundToInt(std::cos(angle) * It.Depth);
+  const long long dy = -static_cast<long long>(RoundToInt(std::sin(angle) * It.Depth));
+  if (It.IntParam > 90) std::swap(x1, x2);
+  const TPoint top[] = {{x1, y1},
+                        {SaturatingAdd(x1, dx), SaturatingAdd(y1, dy)},
+                        {SaturatingAdd(x2, dx), SaturatingAdd(y1, dy)},
+                        {x2, y1}};
+  FCanvas.Polygon(top);
+  const TPoint side[] = {{SaturatingAdd(x2, dx), SaturatingAdd(y1, dy)},
+                         {x2, y1},
+                         {x2, y2},
+                         {SaturatingAdd(x2, dx), SaturatingAdd(y2, dy)}};
+  FCanvas.Polygon(side);
+  TPoint p{x1, y1}, q{x2, y2};
+  WidenToCover(p, q);
+  FCanvas.Rectangle(p.X, p.Y, q.X, q.Y);
+}
+
+void TItemPainter::Text(const ItemRecord& It, TPoint Anchor) {
+  FPass.FontColor(PenColorOf(It));
+  FCanvas.Font()->SetStyle(FChart.TextFontStyle());
+  FCanvas.Font()->SetSize(It.IntParam);
+  FPass.BrushColor(FChart.TextBkColor());
+  FCanvas.Brush()->SetStyle(FChart.TextBkStyle() == TTextBkg::tbSolid ? TBrushStyle::bsSolid
+                                                                      : TBrushStyle::bsClear);
+  const std::string text = ItemText(It);
+  const int w = FCanvas.TextWidth(text);
+  const int h = FCanvas.TextHeight(text);
+  int x = Anchor.X;
+  const int y = SaturatingAdd(Anchor.Y, -(h / 2));
+  if (It.StyleByte == 1)
+    x = SaturatingAdd(x, -static_cast<long long>(w));
+  else if (It.StyleByte == 2)
+    x = SaturatingAdd(x, -(w / 2));
+  FCanvas.TextOut(x, y, text);
+}
+
+void TItemPainter::Relative(const ItemRecord& It, bool Draw) {
+  const TPoint pen = FCanvas.PenPos();
+  const TPoint c{SaturatingAdd(pen.X, RoundToInt(It.X)), SaturatingAdd(pen.Y, RoundToInt(It.Y))};
+  if (!Draw) {
+    FPass.MoveTo(c);
+    return;
+  }
+  FPass.ForcePenColor(PenColorOf(It));
+  FPass.ForcePenStyle(ItemPenStyle(It.PenStyle));
+  FPass.ForceBrushColor(It.FillColor);
+  FCanvas.LineTo(c.X, c.Y);
+  Pixel(c, PenColorOf(It));
+}
+
+void TItemPainter::Arrow(const ItemRecord& It) {
+  ShapeAttributes(It, false);
+  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  const TPoint b = Convert(It.Layer, It.X2, It.Y2);
+  if (a == b) {
+    Pixel(a, PenColorOf(It));
+    return;
+  }
+  Line(a, b);
+  const int len = It.IntParam;
+  if (len <= 0) return;
+  const double ddx = static_cast<double>(b.X) - a.X;
+  const double ddy = static_cast<double>(b.Y) - a.Y;
+  constexpr double pi = std::numbers::pi;
+  double phi;
+  if (a.X == b.X)
+    phi = ddy > 0 ? pi : 2 * pi;
+  else if (ddx < 0)
+    phi = std::atan(ddy / ddx) + 3 * pi / 2;
+  else
+    phi = std::atan(ddy / ddx) + pi / 2;
+  constexpr double delta = 0.3490658503988659;  // 20 degrees
+  const auto barb = [&](double Angle) {
+    return TPoint{SaturatingAdd(b.X, -static_cast<long long>(RoundToInt(std::sin(Angle) * len))),
+                  SaturatingAdd(b.Y, RoundToInt(std::cos(Angle) * len))};
+  };
+  const TPoint plus = barb(phi + delta);
+  const TPoint minus = barb(phi - delta);
+  if (It.Hollow) {
+    FCanvas.LineTo(plus.X, plus.Y);
+    FCanvas.MoveTo(b.X, b.Y);
+    FCanvas.LineTo(minus.X, minus.Y);
+  } else {
+    const TPoint head[] = {b, plus, minus};
+    FCanvas.Polygon(head);
+  }
+}
+
+void TItemPainter::RectPix(const ItemRecord& It) {
+  ShapeAttributes(It, true);
+  int px, py;
+  FChart.WorldToPixel(It.Layer, It.X, It.Y, px, py);
+  const long long hx = RoundToInt(It.X2), hy = RoundToInt(It.Y2);
+  BoxOrPixel(Shift(px - hx, py - hy), Shift(px + hx, py + hy), PenColorOf(It), false);
+}
+
+void TItemPainter::ErrorBar(const ItemRecord& It) {
+  const double e1 = std::fabs(It.X2), e2 = std::fabs(It.Y2);
+  const auto passes = [&](double V, const TScaleProps& S) {
+    const double lo = S.RangeLow(), hi = S.RangeHigh();
+    return (V + e2 >= lo && V - e1 <= hi) || (V - e1 <= lo && V + e2 >= hi);
+  };
+  if (!passes(It.X, *FChart.LayerScaleX(It.Layer)) || !passes(It.Y, *FChart.LayerScaleY(It.Layer)))
+    return;
+  LineAttributes(It);
+  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  for (double extent : {-e1, e2}) {
+    if (It.IntParam == 0) {
+      const TPoint q = Convert(It.Layer, It.X, It.Y + extent);
+      Line(a, {a.X, q.Y});
+      Line({SaturatingAdd(a.X, -3), q.Y}, {SaturatingAdd(a.X, 4), q.Y});
+    } else {
+      const TPoint q = Convert(It.Layer, It.X + extent, It.Y);
+      Line(a, {q.X, a.Y});
+      Line({q.X, SaturatingAdd(a.Y, -3)}, {q.X, SaturatingAdd(a.Y, 4)});
+    }
+  }
+  DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
+}
+
+}  // namespace zrb

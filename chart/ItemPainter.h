@@ -1,0 +1,50 @@
+// Drawing of single display-list items within one render pass.
+#pragma once
+
+#include "chart/DisplayList.h"
+#include "chart/RenderPass.h"
+#include "platform/Graphics.h"
+
+namespace zrb {
+
+class TCustomPlotvane;
+
+// Draws the items of one pass onto the pass's canvas. Converted points: WorldToPixel of the
+// item's layer, clamped to +-30000, shifted from control pixels to the canvas.
+class TItemPainter {
+ public:
+  TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int OffsetX, int OffsetY,
+               bool Monochrome);
+
+  void Draw(const ItemRecord& It);
+
+ private:
+  platform::TPoint Shift(long long PX, long long PY) const;
+  platform::TPoint Convert(int Layer, double X, double Y) const;
+  platform::TColor PenColorOf(const ItemRecord& It) const;
+  platform::TColor FillColorOf(const ItemRecord& It) const;
+  void Pixel(platform::TPoint P, platform::TColor Color);
+  void Line(platform::TPoint A, platform::TPoint B);
+  void ShapeAttributes(const ItemRecord& It, bool SetBrushAgain);
+  void LineAttributes(const ItemRecord& It);
+  void BoxOrPixel(platform::TPoint P, platform::TPoint Q, platform::TColor Color, bool Ellipse);
+
+  void Mark(const ItemRecord& It);
+  void LineTo(const ItemRecord& It);
+  void FramedRect(const ItemRecord& It);
+  void Bar3D(const ItemRecord& It);
+  void Text(const ItemRecord& It, platform::TPoint Anchor);
+  void Relative(const ItemRecord& It, bool Draw);
+  void Arrow(const ItemRecord& It);
+  void RectPix(const ItemRecord& It);
+  void ErrorBar(const ItemRecord& It);
+
+  const TCustomPlotvane& FChart;
+  TRenderPass& FPass;
+  platform::TCanvas& FCanvas;
+  long long FShiftX;
+  long long FShiftY;
+  bool FMonochrome;
+};
+
+}  // namespace zrb

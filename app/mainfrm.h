@@ -42,6 +42,7 @@ class TForm1 : public platform::TForm {
   void ReadStoredDescription();
   void ReadChart();
   void ReadPanel();
+  void ShowChartChanges();
 };
 
 // The 21 x 21 picture of the "Exit" button, 24-bit colours; its bottom-left pixel carries the

@@ -27,8 +27,10 @@ TPenStyle ItemPenStyle(std::uint8_t Value) {
 // A rectangle or ellipse stops one pixel short of its right and bottom edges; widening the
 // larger x (the first one when equal) and the larger y by one makes it cover both corners.
 void WidenToCover(TPoint& A, TPoint& B) {
-  (A.X >= B.X ? A.X : B.X) = SaturatingAdd(A.X >= B.X ? A.X : B.X, 1);
-  (A.Y >= B.Y ? A.Y : B.Y) = SaturatingAdd(A.Y >= B.Y ? A.Y : B.Y, 1);
+  int& x = A.X >= B.X ? A.X : B.X;
+  x = SaturatingAdd(x, 1);
+  int& y = A.Y >= B.Y ? A.Y : B.Y;
+  y = SaturatingAdd(y, 1);
 }
 
 std::string ItemText(const ItemRecord& Item) {

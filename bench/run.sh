@@ -3,6 +3,7 @@
 # bench_scale: one linear, logarithmic and date/time scale drawn onto a 765x581 bitmap.
 # bench_model: 10,000,000 LineTo appends (with peak memory) and WorldToPixel, linear and logarithmic.
 # bench_canvas: the canvas polyline against a bare Bresenham walk over the same points.
+# bench_interact: one pan step (range change and repaint) on 1,000,000 items and on the demo picture.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 found=0

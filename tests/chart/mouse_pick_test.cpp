@@ -16,14 +16,14 @@ double WorldY(int Row) {
   return 511 - Row;
 }
 
-struct CrossHairSpec {
+struct CrossHairSetup {
   TCrossHMode Mode;
   int Column, Row;
 };
 
 struct CrossHairCase {
   const char* Name;
-  std::vector<CrossHairSpec> CrossHairs;  // 1, 2, ... in order; the rest stay off
+  std::vector<CrossHairSetup> CrossHairs;  // 1, 2, ... in order; the rest stay off
   int Expected;
 };
 
@@ -31,13 +31,13 @@ class CrossHairPickTest : public MouseTest, public ::testing::WithParamInterface
 
 TEST_P(CrossHairPickTest, PicksTheNearestLineAndDragsIt) {
   Chart->SetMouseAction(TMouseActMode::maDragCrossH);
-  const std::vector<CrossHairSpec>& specs = GetParam().CrossHairs;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  const std::vector<CrossHairSetup>& setups = GetParam().CrossHairs;
+  for (std::size_t i = 0; i < setups.size(); ++i) {
     TCrossHair& ch = *Chart->CrossHair(static_cast<int>(i) + 1);
     ch.SetLayer(1);
-    ch.SetMode(specs[i].Mode);
-    ch.SetPosX(WorldX(specs[i].Column));
-    ch.SetPosY(WorldY(specs[i].Row));
+    ch.SetMode(setups[i].Mode);
+    ch.SetPosX(WorldX(setups[i].Column));
+    ch.SetPosY(WorldY(setups[i].Row));
   }
   TCrossHair* moved = nullptr;
   Chart->OnCrossHairMove = [&](platform::TObject*, TCrossHair* Which) { moved = Which; };

@@ -32,7 +32,11 @@ namespace {
 // there on lie right of the edge.
 std::int64_t EdgeX(std::int64_t XTop, std::int64_t YTop, std::int64_t Dx, std::int64_t Dy,
                    std::int64_t Y) {
-  const __int128 num = static_cast<__int128>(Y - YTop) * Dx;
+  const std::int64_t dyRow = Y - YTop;
+  // Within 2^31 both ways the product fits 64 bits; beyond that it takes 128.
+  constexpr std::int64_t kSmall = std::int64_t{1} << 31;
+  if (dyRow < kSmall && Dx < kSmall && Dx > -kSmall) return XTop + CeilDiv(dyRow * Dx, Dy);
+  const __int128 num = static_cast<__int128>(dyRow) * Dx;
   return XTop + static_cast<std::int64_t>(CeilDiv<__int128>(num, Dy));
 }
 
@@ -84,18 +88,31 @@ void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
 
 void TSpanRegion::Normalize() {
   if (FNormalized) return;
-  std::sort(FSpans.begin(), FSpans.end(),
-            [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < FSpans.size(); ++i) {
-    const TSpan& s = FSpans[i];
-    if (out > 0 && FSpans[out - 1].Y == s.Y && s.X0 <= FSpans[out - 1].X1) {
-      FSpans[out - 1].X1 = std::max(FSpans[out - 1].X1, s.X1);
-    } else {
-      FSpans[out++] = s;
+  // Bucket the spans by row (every row lies inside the clip box), then order and merge each
+  // row's few spans.
+  std::vector<std::uint32_t> start(static_cast<std::size_t>(FHeight) + 1, 0);
+  for (const TSpan& s : FSpans)
+    ++start[static_cast<std::size_t>(s.Y) + 1];
+  for (std::size_t y = 1; y < start.size(); ++y)
+    start[y] += start[y - 1];
+  std::vector<TSpan> sorted(FSpans.size());
+  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  for (const TSpan& s : FSpans)
+    sorted[next[static_cast<std::size_t>(s.Y)]++] = s;
+  FSpans.clear();
+  for (std::size_t y = 0; y + 1 < start.size(); ++y) {
+    const auto rowBegin = sorted.begin() + start[y];
+    const auto rowEnd = sorted.begin() + start[y + 1];
+    if (rowBegin == rowEnd) continue;
+    std::sort(rowBegin, rowEnd, [](const TSpan& a, const TSpan& b) { return a.X0 < b.X0; });
+    const std::size_t rowFirst = FSpans.size();
+    for (auto it = rowBegin; it != rowEnd; ++it) {
+      if (FSpans.size() > rowFirst && it->X0 <= FSpans.back().X1)
+        FSpans.back().X1 = std::max(FSpans.back().X1, it->X1);
+      else
+        FSpans.push_back(*it);
     }
   }
-  FSpans.resize(out);
   FNormalized = true;
 }
 

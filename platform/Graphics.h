@@ -157,15 +157,19 @@ class TCanvas : public TPersistent {
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
   void Ellipse(int X1, int Y1, int X2, int Y2);
   void FillRect(const TRect& R);
+  // Reading outside the bitmap gives -1. Setting a pixel goes through the pen's mode, as on the
+  // classic device (a pixel set twice with pmXor is restored).
   TColor Pixel(int X, int Y) const;
   void SetPixel(int X, int Y, TColor Color);
 
+  // Top-left corner of the text at (X, Y); a solid brush fills the text cell first. Leaves the pen
+  // at (X + text width, Y), as the classic canvas does. Text ignores the pen mode.
   void TextOut(int X, int Y, std::string_view Text);
   int TextWidth(std::string_view Text);
   int TextHeight(std::string_view Text);
   TSize TextExtent(std::string_view Text);
 
-  // Copies Source with its top-left corner at (X, Y).
+  // Copies Source with its top-left corner at (X, Y). Copies ignore the pen mode.
   void Draw(int X, int Y, const TBitmap& Source);
   // Copies Source scaled into Dest (nearest pixel).
   void StretchDraw(const TRect& Dest, const TBitmap& Source);

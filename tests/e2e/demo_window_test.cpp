@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -175,8 +174,8 @@ class DemoProgram : public ::testing::Test {
 
   // A screenshot, kept under the build tree for a person to look at.
   Screenshot Shoot(const std::string& Label) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", ++FShots);
+    std::string number = std::to_string(++FShots);
+    if (number.size() < 2) number.insert(0, "0");
     const std::string path = (FDir / (FTestName + "-" + number + "-" + Label + ".png")).string();
     return Screenshot(FDisplay->Name(), path);
   }

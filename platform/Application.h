@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/Classes.h"
+#include "platform/Controls.h"
 
 namespace platform {
 
@@ -66,14 +67,27 @@ TApplication& Application();
 // that fails again behind its own box would otherwise open boxes without end. Never throws.
 void ReportException(std::exception_ptr Exception, bool Deferred = false) noexcept;
 
+// What kind of event is delivered: input and notifications (mouse, keys, clicks, OnShow), or a
+// paint, during which the window system is busy painting.
+enum class TDelivery { Input, Paint };
+
 // Runs the handling of one event the platform delivers; an exception stops here and is reported,
-// so it never reaches the window system and never ends the program.
+// so it never reaches the window system and never ends the program. After input, whatever any
+// self-drawn control drew meanwhile goes to the screen; after a paint the report of an exception
+// waits for the event loop.
 template <class F>
-void DeliverEvent(F&& Handler, bool Deferred = false) noexcept {
+void DeliverEvent(F&& Handler, TDelivery Kind = TDelivery::Input) noexcept {
   try {
     std::forward<F>(Handler)();
   } catch (...) {
-    ReportException(std::current_exception(), Deferred);
+    ReportException(std::current_exception(), Kind == TDelivery::Paint);
+  }
+  if (Kind == TDelivery::Input) {
+    try {
+      PresentChangedSurfaces();
+    } catch (...) {
+      ReportException(std::current_exception());
+    }
   }
 }
 

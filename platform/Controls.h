@@ -248,8 +248,8 @@ class TCustomControl : public TWinControl {
   virtual void Paint() {}
   // Asks the host to run Paint soon; without a host nothing happens.
   void Invalidate();
-  // Shows on screen what was drawn on the surface since the host last showed it (the host calls
-  // this after every event it delivers; without a host nothing happens).
+  // Shows on screen what was drawn on the surface since the host last showed it (the platform
+  // does this after every event it delivers; without a host nothing happens).
   void PresentChanges();
   // The host reports the surface generation it just showed.
   void SurfacePresented() { FPresentedGeneration = FSurface.Generation(); }
@@ -263,6 +263,11 @@ class TCustomControl : public TWinControl {
   TBitmap FSurface;
   std::uint64_t FPresentedGeneration = 0;
 };
+
+// Shows on screen what any self-drawn control with a window drew on its surface since the window
+// system last showed it. The platform runs it after every event it delivers, whichever control
+// received the event: a click on a check box may well redraw a chart.
+void PresentChangedSurfaces();
 
 // What a control needs from its window (implemented by the Qt host).
 class TControlHost {

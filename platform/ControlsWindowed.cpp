@@ -147,11 +147,35 @@ std::unique_ptr<TControlHost> TWinControl::CreateHost(TControlHost* ParentHost) 
   return qt::CreateContainerHost(*this, ParentHost);
 }
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+namespace {
+
+// Every self-drawn control alive, so that changed surfaces can be found after an event.
+std::vector<TCustomControl*>& SelfDrawnControls() {
+  static std::vector<TCustomControl*> controls;
+  return controls;
+}
+
+}  // namespace
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SelfDrawnControls().push_back(this);
+}
 
 TCustomControl::~TCustomControl() {
+  auto& all = SelfDrawnControls();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
   // The window shows this control's surface: it goes before the surface does.
   DestroyWnd();
+}
+
+void PresentChangedSurfaces() {
+  // Showing a surface may run a pending Paint, which may create or destroy controls: walk a copy
+  // and skip the ones that are gone.
+  const std::vector<TCustomControl*> snapshot = SelfDrawnControls();
+  for (TCustomControl* control : snapshot) {
+    const auto& all = SelfDrawnControls();
+    if (std::find(all.begin(), all.end(), control) != all.end()) control->PresentChanges();
+  }
 }
 
 void TCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

@@ -116,7 +116,7 @@ class CustomControlWidget : public QWidget {
     if (FControl == nullptr) return;
     if (!FPresentOnly || FPaintPending) {
       FPaintPending = false;
-      DeliverEvent([this] { FControl->Paint(); }, true);
+      DeliverEvent([this] { FControl->Paint(); }, TDelivery::Paint);
     }
     if (FControl == nullptr) return;
     TBitmap& surface = FControl->Surface();
@@ -180,9 +180,7 @@ class CustomControlWidget : public QWidget {
  private:
   template <class F>
   void Deliver(F&& Handler) {
-    if (FControl == nullptr) return;
-    DeliverEvent(std::forward<F>(Handler));
-    if (FControl != nullptr) FControl->PresentChanges();
+    if (FControl != nullptr) DeliverEvent(std::forward<F>(Handler));
   }
 
   void Button(QMouseEvent* Event, void (TControl::*Message)(TMouseButton, TShiftState, int, int)) {

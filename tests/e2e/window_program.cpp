@@ -159,6 +159,9 @@ class TTestForm : public TForm {
     Button->OnClick = [](TObject*) { Log("Button"); };
     Box->OnClick = [this](TObject*) {
       Log(std::string("CheckBox ") + (Box->Checked() ? "1" : "0"));
+      // Drawn on another control's canvas, with no repaint asked for: it still shows.
+      Pattern->Canvas()->Brush()->SetColor(Box->Checked() ? clLime : clWhite);
+      Pattern->Canvas()->FillRect(Rect(140, 20, 180, 60));
     };
     Group->OnClick = [this](TObject*) { Log("RadioGroup " + std::to_string(Group->ItemIndex())); };
     Pattern->OnKeyDown = [this](TObject*, std::uint16_t& Key, TShiftState) {

@@ -216,6 +216,10 @@ TEST_F(WindowTest, CheckBoxRadioItemAndButtonClicksReachTheirHandlers) {
   ClickAt(FCheckBox);
   const int on = WaitFor("CheckBox 1");
   Pause(400);  // not a double click
+  // The handler drew on the self-drawn control; the screen shows it without a repaint.
+  const Screenshot checked = Shoot("checked");
+  EXPECT_EQ(ControlPixel(checked, 160, 40), 0x00FF00u);
+  EXPECT_EQ(FLog->WaitFor("Paint", on, false, std::chrono::milliseconds(0)), -1);
   ClickAt(FCheckBox);
   const int off = WaitFor("CheckBox 0", on);
   ClickAt(FItems[1]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -116,13 +117,16 @@ TEST(ControlSurface, FollowsTheSizeAndReachesTheScreenOnlyWhenDrawnOn) {
   c.SetHost(&host);
   c.PresentChanges();
   const int presentsBefore = host.presents;
-  // Drawing outside Paint (an XOR frame from a mouse handler) goes out once, then not again.
-  c.Canvas()->Pen()->SetMode(TPenMode::pmXor);
-  c.Canvas()->Pen()->SetColor(clWhite);
-  c.Canvas()->MoveTo(1, 1);
-  c.Canvas()->LineTo(10, 1);
-  c.PresentChanges();
-  c.PresentChanges();
+  // Drawing outside Paint (an XOR frame from a mouse handler, or a repaint caused by a click on
+  // another control) goes out once after the event, then not again.
+  DeliverEvent([&] {
+    c.Canvas()->Pen()->SetMode(TPenMode::pmXor);
+    c.Canvas()->Pen()->SetColor(clWhite);
+    c.Canvas()->MoveTo(1, 1);
+    c.Canvas()->LineTo(10, 1);
+  });
+  EXPECT_EQ(host.presents, presentsBefore + 1);
+  DeliverEvent([] {});
   EXPECT_EQ(host.presents, presentsBefore + 1);
   c.Invalidate();
   EXPECT_EQ(host.invalidates, 1);

@@ -199,6 +199,31 @@ TEST_F(WindowTest, DragDeliversEveryStepInOrderAndTheXorFrameReachesTheScreenWit
   WaitFor("MouseLeave", released);
 }
 
+TEST_F(WindowTest, WhileAButtonIsHeldTheControlKeepsTheMouseOutsideItsArea) {
+  MoveInControl(300, 60);
+  const int start = WaitFor("WMMouseMove 300 60");
+  Xdo({"mousedown", "1"});
+  const int pressed = WaitFor("MouseDown Left [Left] 300 60", start);
+  for (int step = 1; step <= 4; ++step) {
+    Pause(60);
+    MoveInControl(300, 60 - step * 20);
+  }
+  // Over the panel now, 20 pixels above the control: still the control's movement.
+  const int outside = WaitFor("MouseMove [Left] 300 -20", pressed);
+  Xdo({"mouseup", "1"});
+  const int released = WaitFor("MouseUp Left [] 300 -20", outside);
+  // Released outside: no click.
+  const auto held = Between(pressed, released);
+  EXPECT_EQ(std::count(held.begin(), held.end(), "Click"), 0);
+  // Without the button the panel's movements are the panel's own.
+  MoveInControl(310, -30);
+  Pause(300);
+  MoveInControl(320, 30);
+  const int back = WaitFor("MouseMove [] 320 30", released);
+  const auto after = Between(released + 1, back);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "MouseMove [] 310 -30"), 0);
+}
+
 TEST_F(WindowTest, DoubleClickIsAClickThenDblClickAndAPressWithSsDouble) {
   MoveInControl(200, 300);
   const int start = WaitFor("WMMouseMove 200 300");

@@ -69,7 +69,6 @@ void TForm1::RGLayoutClick(platform::TObject*) {
     default:
       break;
   }
-  ShowChartChanges();
 }
 
 void TForm1::RGMouseActionClick(platform::TObject*) {
@@ -89,7 +88,6 @@ void TForm1::RGMouseActionClick(platform::TObject*) {
 void TForm1::BButZoom11Click(platform::TObject*) {
   PV1->AutoRange(1, 15.0);
   PV1->AutoRange(2, 15.0);
-  ShowChartChanges();
 }
 
 void TForm1::RGGridClick(platform::TObject*) {
@@ -109,11 +107,4 @@ void TForm1::RGGridClick(platform::TObject*) {
     default:
       break;
   }
-  ShowChartChanges();
-}
-
-void TForm1::ShowChartChanges() {
-  // The chart repaints its window surface at once, but the window system only puts a surface on
-  // the screen after an event delivered to that control; these clicks reach other controls.
-  PV1->PresentChanges();
 }

@@ -42,7 +42,6 @@ class TForm1 : public platform::TForm {
   void ReadStoredDescription();
   void ReadChart();
   void ReadPanel();
-  void ShowChartChanges();
 };
 
 // The 21 x 21 picture of the "Exit" button, 24-bit colours; its bottom-left pixel carries the

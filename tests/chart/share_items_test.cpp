@@ -13,6 +13,7 @@ namespace {
 
 using testing::Append;
 using testing::MakeChart;
+using testing::TFixedText;
 using testing::TPaintCountingPlotvane;
 using testing::Xs;
 using Items = std::vector<double>;
@@ -26,6 +27,7 @@ class ShareItems : public ::testing::Test {
     for (TPaintCountingPlotvane* chart : {&A, &B, &C, &D})
       chart->Paints = 0;
   }
+  TFixedText Text;
   std::array<std::unique_ptr<TPaintCountingPlotvane>, 4> Charts{MakeChart(), MakeChart(),
                                                                 MakeChart(), MakeChart()};
   TPaintCountingPlotvane& A = *Charts[0];

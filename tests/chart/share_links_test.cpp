@@ -14,6 +14,7 @@ namespace {
 using testing::Append;
 using testing::MakeChart;
 using testing::Slots;
+using testing::TFixedText;
 using testing::TMessageCatcher;
 using testing::TPaintCountingPlotvane;
 using testing::Xs;
@@ -26,6 +27,7 @@ const std::string kMaxShares = "Plotvane: Max. number of data shares exceeded";
 
 class ShareLinks : public ::testing::Test {
  protected:
+  TFixedText Text;
   std::array<std::unique_ptr<TPaintCountingPlotvane>, 6> Charts{
       MakeChart(), MakeChart(), MakeChart(), MakeChart(), MakeChart(), MakeChart()};
   TPaintCountingPlotvane& A = *Charts[0];

@@ -39,9 +39,19 @@ class TPaintCountingPlotvane : public TPlotvane {
 };
 
 inline std::unique_ptr<TPaintCountingPlotvane> MakeChart() {
-  platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
   return std::make_unique<TPaintCountingPlotvane>();
 }
+
+// While it lives, text goes through the fixed-metrics engine, so nothing a chart draws depends on
+// the fonts of the machine. Declare it before the charts, so it outlives them.
+class TFixedText {
+ public:
+  TFixedText() : FPrevious(platform::SetTextEngine(platform::MakeFixedMetricsTextEngine())) {}
+  ~TFixedText() { platform::SetTextEngine(FPrevious); }
+
+ private:
+  std::shared_ptr<platform::TTextEngine> FPrevious;
+};
 
 // The four DataUsers slots, free ones as null.
 inline std::array<const TCustomPlotvane*, 4> Slots(const TCustomPlotvane& Chart) {

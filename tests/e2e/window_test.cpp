@@ -140,8 +140,9 @@ TEST_F(WindowTest, DragDeliversEveryStepInOrderAndTheXorFrameReachesTheScreenWit
   const int entered = WaitFor("WMMouseMove 300 150");
   Xdo({"mousedown", "1"});
   const int pressed = WaitFor("MouseDown Left [Left] 300 150", entered);
+  // Short pauses between the steps: the window system merges movements that queue up.
   for (int step = 1; step <= 5; ++step) {
-    Pause(60);
+    Pause(120);
     MoveInControl(300 + step * 20, 150 + step * 20);
   }
   const int last = WaitFor("WMMouseMove 400 250", pressed);
@@ -205,7 +206,7 @@ TEST_F(WindowTest, WhileAButtonIsHeldTheControlKeepsTheMouseOutsideItsArea) {
   Xdo({"mousedown", "1"});
   const int pressed = WaitFor("MouseDown Left [Left] 300 60", start);
   for (int step = 1; step <= 4; ++step) {
-    Pause(60);
+    Pause(120);
     MoveInControl(300, 60 - step * 20);
   }
   // Over the panel now, 20 pixels above the control: still the control's movement.

@@ -149,10 +149,11 @@ std::unique_ptr<TControlHost> TWinControl::CreateHost(TControlHost* ParentHost) 
 
 namespace {
 
-// Every self-drawn control alive, so that changed surfaces can be found after an event.
+// Every self-drawn control alive, so that changed surfaces can be found after an event. Never
+// destroyed: controls that outlive main (forms of the static application object) still leave it.
 std::vector<TCustomControl*>& SelfDrawnControls() {
-  static std::vector<TCustomControl*> controls;
-  return controls;
+  static auto* controls = new std::vector<TCustomControl*>;
+  return *controls;
 }
 
 }  // namespace

@@ -203,14 +203,17 @@ TEST_F(WindowTest, DragDeliversEveryStepInOrderAndTheXorFrameReachesTheScreenWit
 TEST_F(WindowTest, WhileAButtonIsHeldTheControlKeepsTheMouseOutsideItsArea) {
   MoveInControl(300, 60);
   const int start = WaitFor("WMMouseMove 300 60");
+  // Held keys travel with the mouse calls.
+  Xdo({"keydown", "shift"});
   Xdo({"mousedown", "1"});
-  const int pressed = WaitFor("MouseDown Left [Left] 300 60", start);
+  const int pressed = WaitFor("MouseDown Left [Shift,Left] 300 60", start);
   for (int step = 1; step <= 4; ++step) {
     Pause(120);
     MoveInControl(300, 60 - step * 20);
   }
   // Over the panel now, 20 pixels above the control: still the control's movement.
-  const int outside = WaitFor("MouseMove [Left] 300 -20", pressed);
+  const int outside = WaitFor("MouseMove [Shift,Left] 300 -20", pressed);
+  Xdo({"keyup", "shift"});
   Xdo({"mouseup", "1"});
   const int released = WaitFor("MouseUp Left [] 300 -20", outside);
   // Released outside: no click.

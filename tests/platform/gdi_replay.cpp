@@ -19,34 +19,69 @@ using namespace platform;
 
 const std::string kDataDir = std::string(PLOTVANE_SOURCE_DIR) + "/tests/platform/data/gdi/";
 
-json ReadJson(const std::string& Name) {
-  std::ifstream in(kDataDir + Name);
-  if (!in) return json();
-  return json::parse(in);
+std::string ReadFile(const std::string& Name) {
+  std::ifstream in(kDataDir + Name, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
 }
 
-const json& Cases() {
-  static const json cases = [] {
-    json all = ReadJson("cases.json");
-    json byId = json::object();
-    if (all.contains("cases"))
-      for (const json& c : all["cases"])
-        byId[c["id"].get<std::string>()] = c;
-    return byId;
-  }();
-  return cases;
+// Every case runs as a process of its own, so each reads only its own entries: the files are
+// scanned as text for the case's id (ids are [a-z0-9_]) and only that entry is parsed; counting
+// the brackets outside strings finds where the entry ends.
+std::string Balanced(const std::string& Text, std::size_t Open) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = Open; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == '}' || c == ']') && --depth == 0) {
+      return Text.substr(Open, i - Open + 1);
+    }
+  }
+  return {};
 }
 
-const json& Results() {
-  static const json results = ReadJson("results.json");
-  return results;
+const std::string& CasesText() {
+  static const std::string text = ReadFile("cases.json");
+  return text;
 }
 
 std::vector<std::string> CaseIds() {
   std::vector<std::string> ids;
-  for (auto it = Cases().begin(); it != Cases().end(); ++it)
-    ids.push_back(it.key());
+  const std::string& text = CasesText();
+  const std::string key = "\"id\": \"";
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const std::size_t begin = at + key.size();
+    ids.push_back(text.substr(begin, text.find('"', begin) - begin));
+  }
   return ids;
+}
+
+json CaseById(const std::string& Id) {
+  const std::string& text = CasesText();
+  const std::size_t at = text.find("\"id\": \"" + Id + "\"");
+  if (at == std::string::npos) return json();
+  return json::parse(Balanced(text, text.rfind('{', at)));
+}
+
+json ResultById(const std::string& Id) {
+  const std::string text = ReadFile("results.json");
+  const std::size_t cases = text.find("\"cases\":");
+  if (cases == std::string::npos) return json();
+  const std::size_t at = text.find("\"" + Id + "\":", cases);
+  if (at == std::string::npos) return json();
+  return json::parse(Balanced(text, text.find('{', at)));
 }
 
 std::vector<TColor> ExpectedPixels(const json& Entry) {
@@ -247,8 +282,9 @@ bool ReplayOnCanvas(const json& Case, TBitmap& Bitmap) {
 class RecordedCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(RecordedCase, MatchesEveryPixel) {
-  const json& c = Cases()[GetParam()];
-  const json& expected = Results()["cases"][GetParam()];
+  const json c = CaseById(GetParam());
+  const json expected = ResultById(GetParam());
+  ASSERT_TRUE(c.is_object() && expected.is_object()) << GetParam() << " is missing";
   const int w = c["w"], h = c["h"];
   const std::vector<TColor> want = ExpectedPixels(expected);
 
@@ -271,8 +307,11 @@ INSTANTIATE_TEST_SUITE_P(Gdi, RecordedCase, testing::ValuesIn(CaseIds()),
                          });
 
 TEST(RecordedCases, AreAllPresent) {
-  EXPECT_GE(Cases().size(), 300u);
-  EXPECT_EQ(Results()["cases"].size(), Cases().size());
+  const json cases = json::parse(CasesText());
+  const json results = json::parse(ReadFile("results.json"));
+  EXPECT_GE(CaseIds().size(), 300u);
+  EXPECT_EQ(cases["cases"].size(), CaseIds().size());
+  EXPECT_EQ(results["cases"].size(), CaseIds().size());
 }
 
 }  // namespace

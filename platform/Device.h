@@ -82,8 +82,6 @@ class TDevice {
   TColor GetPixel(int X, int Y) const;
 
  private:
-  struct TDashState;
-
   int Width() const;
   int Height() const;
   std::uint32_t* Bits();
@@ -96,7 +94,8 @@ class TDevice {
   void PaintRegion(TSpanRegion& Region, std::uint32_t Source);
 
   TStrokePen StrokePen() const;
-  // One-pixel lines through the points, B of each segment left out, the dash pattern running on.
+  // One-pixel lines through the points, each segment leaving out its end, the dash pattern
+  // starting on and running on through the vertices.
   void CosmeticPath(std::span<const TPoint64> Points, bool Closed);
   // Adds the area a wide pen covers along the path to Region.
   void WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const;

@@ -2,6 +2,8 @@
 // the Qt engine's fonts.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "graphics_pixels.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtText.h"
@@ -121,6 +123,14 @@ TEST(QtText, MeasuresAndDrawsWithTheFontsOfTheSystem) {
   // A larger cell height gives a larger font.
   c.Font()->SetHeight(30);
   EXPECT_NEAR(c.TextHeight("X"), 30, 2);
+
+  // Text far outside, or reaching in from the far end of the coordinate range, draws nothing
+  // outside the bitmap.
+  TBitmap tiny(4, 4);
+  for (TPoint at :
+       {TPoint{INT_MIN, INT_MIN}, TPoint{INT_MAX, 0}, TPoint{-3, INT_MAX}, TPoint{-40, 0}})
+    tiny.Canvas()->TextOut(at.X, at.Y, "Wide text");
+  EXPECT_EQ(PixelDiff(tiny, 4, 4, graphics_test::Filled(4, 4, clWhite)), "");
 }
 
 }  // namespace

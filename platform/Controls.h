@@ -242,8 +242,10 @@ class TCustomControl : public TWinControl {
   explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
 
-  TCanvas* Canvas() { return FSurface.Canvas(); }
-  TBitmap& Surface() { return FSurface; }
+  // The surface is allocated when it is first asked for: controls that only ever draw on
+  // someone else's canvas (the chart's 32 scales) never pay for a bitmap of their size.
+  TCanvas* Canvas() { return EnsureSurface().Canvas(); }
+  TBitmap& Surface() { return EnsureSurface(); }
 
   virtual void Paint() {}
   // Asks the host to run Paint soon; without a host nothing happens.
@@ -260,7 +262,10 @@ class TCustomControl : public TWinControl {
   std::unique_ptr<TControlHost> CreateHost(TControlHost* ParentHost) override;
 
  private:
+  TBitmap& EnsureSurface();
+
   TBitmap FSurface;
+  bool FSurfaceInUse = false;
   std::uint64_t FPresentedGeneration = 0;
 };
 

@@ -180,8 +180,15 @@ void PresentChangedSurfaces() {
 }
 
 void TCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  FSurface.SetSize(std::max(AWidth, 0), std::max(AHeight, 0));
+  if (FSurfaceInUse) FSurface.SetSize(std::max(AWidth, 0), std::max(AHeight, 0));
   TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+TBitmap& TCustomControl::EnsureSurface() {
+  FSurfaceInUse = true;
+  if (FSurface.Width() != Width() || FSurface.Height() != Height())
+    FSurface.SetSize(Width(), Height());
+  return FSurface;
 }
 
 void TCustomControl::Invalidate() {

@@ -31,7 +31,10 @@ std::string Shift(TShiftState s) {
       {TShiftStateItem::ssRight, "Right"},  {TShiftStateItem::ssMiddle, "Middle"},
       {TShiftStateItem::ssDouble, "Double"}};
   for (const auto& [item, name] : names)
-    if (s.Contains(item)) t += (t.size() > 1 ? "," : "") + std::string(name);
+    if (s.Contains(item)) {
+      if (t.size() > 1) t += ',';
+      t += name;
+    }
   return t + "]";
 }
 

@@ -11,13 +11,7 @@ constexpr double LogFloor = 1e-100;
 }  // namespace
 
 TScaleProps::TScaleProps() : FDateFormat(std::make_unique<TDTLabel>()) {
-  FDateFormat->SetTimeFormat(TTimeFormat::tfHHMMSS);
-  FDateFormat->SetDateSeparator('-');
-  FDateFormat->SetTimeSeparator(':');
-  FDateFormat->SetYearLength(TYearLength::ylYYYY);
-  FDateFormat->SetMonthName(true);
-  FDateFormat->SetDateForTime(TDateForTime::dtOnePerDay);
-  FDateFormat->SetDateOrder(TDateOrder::doDDMMYY);
+  SetDefaultDateFormat(*FDateFormat);
   // A change of the font is a change of this object.
   FFont.OnChange = [this](platform::TObject*) { Changed(); };
 }

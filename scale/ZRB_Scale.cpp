@@ -19,13 +19,7 @@ constexpr long double PixelLimit = 2147483647.0L;
 
 TScale::TScale(platform::TComponent* AOwner) : platform::TCustomControl(AOwner) {
   FDateFormat = std::make_unique<TDTLabel>();
-  FDateFormat->SetTimeFormat(TTimeFormat::tfHHMMSS);
-  FDateFormat->SetDateSeparator('-');
-  FDateFormat->SetTimeSeparator(':');
-  FDateFormat->SetYearLength(TYearLength::ylYYYY);
-  FDateFormat->SetMonthName(true);
-  FDateFormat->SetDateForTime(TDateForTime::dtOnePerDay);
-  FDateFormat->SetDateOrder(TDateOrder::doDDMMYY);
+  SetDefaultDateFormat(*FDateFormat);
   FDateFormat->OnChange = [this](platform::TObject*) { RequestRepaint(); };
   platform::TCustomControl::SetBounds(Left(), Top(), 400, 400);
   UpdateScaleMapping();

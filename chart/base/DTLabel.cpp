@@ -70,4 +70,14 @@ void TDTLabel::AssignTo(platform::TPersistent* Dest) const {
   platform::TPersistent::AssignTo(Dest);
 }
 
+void SetDefaultDateFormat(TDTLabel& Label) {
+  Label.SetTimeFormat(TTimeFormat::tfHHMMSS);
+  Label.SetDateSeparator('-');
+  Label.SetTimeSeparator(':');
+  Label.SetYearLength(TYearLength::ylYYYY);
+  Label.SetMonthName(true);
+  Label.SetDateForTime(TDateForTime::dtOnePerDay);
+  Label.SetDateOrder(TDateOrder::doDDMMYY);
+}
+
 }  // namespace zrb

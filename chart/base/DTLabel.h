@@ -47,4 +47,8 @@ class TDTLabel : public platform::TPersistent {
   TDateForTime FDateForTime = TDateForTime::dtNone;
 };
 
+// Gives Label the settings every axis starts with: tfHHMMSS, '-' and ':', ylYYYY, month names,
+// doDDMMYY, dtOnePerDay (through the setters, so a connected handler hears of it).
+void SetDefaultDateFormat(TDTLabel& Label);
+
 }  // namespace zrb

@@ -56,6 +56,8 @@ case "${1:-}" in
   test)
     build
     ctest --preset release
+    # A short run of every benchmark keeps them working; their figures are not judged here.
+    bash bench/run.sh --benchmark_min_time=0.01
     ;;
   asan)
     setup

@@ -5,27 +5,13 @@
 #include <vector>
 
 #include "platform/qt/QtHosts.h"
+#include "platform/qt/QtText.h"
 
 namespace platform::qt {
 
 QColor ToQColor(TColor Color) {
   const TColor rgb = ColorToRGB(Color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
-QFont ToQFont(const TFont& Font) {
-  QFont font(QString::fromStdString(Font.Name()));
-  // A missing face falls back to the sans face rather than to whatever comes first.
-  font.setStyleHint(QFont::SansSerif);
-  // Negative heights are character heights, which is what a pixel size means to Qt; a positive
-  // height is the whole cell, of which the character takes about four fifths.
-  const int height = Font.Height() < 0 ? -Font.Height() : std::max(1, Font.Height() * 4 / 5);
-  font.setPixelSize(std::max(1, height));
-  font.setBold(Font.Style().Contains(TFontStyle::fsBold));
-  font.setItalic(Font.Style().Contains(TFontStyle::fsItalic));
-  font.setUnderline(Font.Style().Contains(TFontStyle::fsUnderline));
-  font.setStrikeOut(Font.Style().Contains(TFontStyle::fsStrikeOut));
-  return font;
 }
 
 TShiftState ShiftStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {

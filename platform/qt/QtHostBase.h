@@ -9,11 +9,11 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
+#include "platform/qt/QtText.h"
 
 namespace platform::qt {
 
 QColor ToQColor(TColor Color);
-QFont ToQFont(const TFont& Font);
 // The cursor the window system shows for a platform cursor number (crDefault: the arrow).
 QCursor ToQCursor(TCursor Cursor);
 // Shows Cursor over every window of the application (crDefault: each window its own).

@@ -21,9 +21,39 @@ std::string ResolveFontFamily(const std::string& Name) {
   EnsureQtApplication();
   const QString family = QString::fromStdString(Name);
   if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return Name;
-  for (const char* sans : {"DejaVu Sans", "Liberation Sans", "Noto Sans"})
+  // Liberation Sans first: its widths are those of the classic sans faces the stored forms were
+  // laid out with, so captions fit the controls they were written for.
+  for (const char* sans : {"Liberation Sans", "DejaVu Sans", "Noto Sans"})
     if (QFontDatabase::hasFamily(QString::fromLatin1(sans))) return sans;
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+}
+
+namespace {
+
+// Negative heights give the character (em) height, positive ones the whole cell height; 0 asks
+// for the default of 8 points.
+int PixelSize(QFont Font, int Height) {
+  if (Height == 0) Height = -11;
+  if (Height < 0) return std::max(-Height, 1);
+  Font.setPixelSize(100);
+  const QFontMetricsF metrics(Font);
+  const double cell = metrics.ascent() + metrics.descent();
+  if (cell <= 0) return Height;
+  return std::max(1, static_cast<int>(std::lround(Height * 100.0 / cell)));
+}
+
+}  // namespace
+
+QFont ToQFont(const TFont& Font) {
+  EnsureQtApplication();
+  QFont font(QString::fromStdString(ResolveFontFamily(Font.Name())));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelSize(font, Font.Height()));
+  font.setBold(Font.Style().Contains(TFontStyle::fsBold));
+  font.setItalic(Font.Style().Contains(TFontStyle::fsItalic));
+  font.setUnderline(Font.Style().Contains(TFontStyle::fsUnderline));
+  font.setStrikeOut(Font.Style().Contains(TFontStyle::fsStrikeOut));
+  return font;
 }
 
 namespace {
@@ -84,26 +114,7 @@ class TQtTextEngine final : public TTextEngine {
     const auto key = std::make_tuple(Font.Name(), Font.Height(), Font.Style().Bits());
     auto it = FFonts.find(key);
     if (it != FFonts.end()) return it->second;
-    QFont font(QString::fromStdString(ResolveFontFamily(Font.Name())));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(PixelSize(font, Font.Height()));
-    font.setBold(Font.Style().Contains(TFontStyle::fsBold));
-    font.setItalic(Font.Style().Contains(TFontStyle::fsItalic));
-    font.setUnderline(Font.Style().Contains(TFontStyle::fsUnderline));
-    font.setStrikeOut(Font.Style().Contains(TFontStyle::fsStrikeOut));
-    return FFonts.emplace(key, font).first->second;
-  }
-
-  // Negative heights give the character (em) height, positive ones the whole cell height; 0 asks
-  // for the default of 8 points.
-  static int PixelSize(QFont Font, int Height) {
-    if (Height == 0) Height = -11;
-    if (Height < 0) return std::max(-Height, 1);
-    Font.setPixelSize(100);
-    const QFontMetricsF metrics(Font);
-    const double cell = metrics.ascent() + metrics.descent();
-    if (cell <= 0) return Height;
-    return std::max(1, static_cast<int>(std::lround(Height * 100.0 / cell)));
+    return FFonts.emplace(key, ToQFont(Font)).first->second;
   }
 
   std::map<std::tuple<std::string, int, std::uint32_t>, QFont> FFonts;

@@ -80,7 +80,7 @@ TEST(CharToText, MapsLatin1BytesToUtf8) {
 }
 
 TEST(QtText, UnknownFacesFallBackToTheSansFace) {
-  EXPECT_EQ(qt::ResolveFontFamily("No Such Face 12345"), "DejaVu Sans");
+  EXPECT_EQ(qt::ResolveFontFamily("No Such Face 12345"), "Liberation Sans");
   EXPECT_EQ(qt::ResolveFontFamily("DejaVu Sans Mono"), "DejaVu Sans Mono");
 }
 
@@ -128,7 +128,7 @@ TEST(QtText, MeasuresAndDrawsWithTheFontsOfTheSystem) {
   // outside the bitmap.
   TBitmap tiny(4, 4);
   for (TPoint at :
-       {TPoint{INT_MIN, INT_MIN}, TPoint{INT_MAX, 0}, TPoint{-3, INT_MAX}, TPoint{-40, 0}})
+       {TPoint{INT_MIN, INT_MIN}, TPoint{INT_MAX, 0}, TPoint{-3, INT_MAX}, TPoint{-400, 0}})
     tiny.Canvas()->TextOut(at.X, at.Y, "Wide text");
   EXPECT_EQ(PixelDiff(tiny, 4, 4, graphics_test::Filled(4, 4, clWhite)), "");
 }

@@ -2,11 +2,35 @@
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform::qt {
 
+namespace {
+
+bool IsSet(const char* Name) {
+  const char* value = std::getenv(Name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without a display and without an explicitly chosen platform plugin, Qt aborts with a message
+// about reinstalling; say what is really missing instead.
+void RequireDisplay() {
+  if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return;
+  std::fputs(
+      "This program needs a graphical display, but none is available (DISPLAY is not set).\n"
+      "Start it from a desktop session, or under a virtual display, for example:\n"
+      "  xvfb-run -s '-screen 0 1280x1024x24' build/release/app/plotvane\n",
+      stderr);
+  std::exit(1);
+}
+
+}  // namespace
+
 void EnsureQtApplication() {
   if (QCoreApplication::instance() != nullptr) return;
+  RequireDisplay();
   static int argc = 1;
   static char name[] = "plotvane";
   static char* argv[] = {name, nullptr};

@@ -47,6 +47,9 @@ TExtents ItemExtents(const TDisplayList& List, int Layer) {
         // Pixel distances, not world points.
         break;
       case ikEllipse:
+        // The centre counts too: with a negative half axis it lies outside X-X2..X+X2.
+        e.IncludeX(item.X, item.X);
+        e.IncludeY(item.Y, item.Y);
         e.IncludeX(item.X - item.X2, item.X + item.X2);
         e.IncludeY(item.Y - item.Y2, item.Y + item.Y2);
         break;

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {-1, -0.5, 11, 5.5}},
         ExtentsCase{"EllipseHalfAxes", {Item(ikEllipse, 1, 0, 0, 2, 1)}, 0, 0, {-2, -1, 2, 1}},
+        // With negative half axes X-X2 is no low and X+X2 no high: only the centre is left.
+        ExtentsCase{
+            "EllipseNegativeHalfAxes", {Item(ikEllipse, 1, 5, 3, -2, -1)}, 0, 0, {5, 3, 5, 3}},
         ExtentsCase{"SecondCornerAndOtherLayers",
                     {Item(ikRect, 1, 1, 1, 4, -3), Item(ikLineTo, 2, 100, 100),
                      Item(ikMark, 1, 2, 2, 50, 50)},

@@ -203,6 +203,24 @@ TEST_F(MappingTest, LayerRangeCarriesFollowersAndIgnoresAFollowersJoinedAxis) {
   EXPECT_EQ(chart.Scale1X()->RangeLow(), -5);
 }
 
+TEST_F(MappingTest, ScalePropertyChangesReachFollowersAndIsometricFollowsMargins) {
+  Place(669, 359, 50, 20, 20, 40);  // PW = 600, PH = 300
+  Ranges(1, 0, 10, 2, 4);
+  chart.JointLayers()->SetL02xControlledBy(1);
+  // A master's range set through its property object is carried to the follower.
+  chart.Scale1X()->SetRangeHigh(50);
+  EXPECT_EQ(chart.LayerScaleX(2)->RangeHigh(), 50);
+  EXPECT_EQ(chart.ScaleControlX(2)->RangeHigh(), 50);
+  chart.JointLayers()->SetL02xControlledBy(2);
+
+  Ranges(1, 0, 10, 2, 4);
+  chart.SetIsometric(true);
+  // A square area: the Y span becomes the X span, about the same centre.
+  chart.SetMarginLeft(350);
+  EXPECT_DOUBLE_EQ(chart.Scale1Y()->RangeLow(), -2.0);
+  EXPECT_DOUBLE_EQ(chart.Scale1Y()->RangeHigh(), 8.0);
+}
+
 TEST_F(MappingTest, LayerRangeRepaintsOnce) {
   auto painted = testing::MakePaintableChart();
   painted->JointLayers()->SetL02xControlledBy(1);

@@ -82,8 +82,8 @@ class TDisplayList {
   TDisplayList& operator=(const TDisplayList&) = delete;
 
   // Items in use (ItemCount) and elements accounted for (ItemCapacity). The capacity follows the
-  // chart's arithmetic, growing by the chart's AllocSize step; the storage itself grows
-  // geometrically and is never smaller than the items in use.
+  // chart's arithmetic, growing by the chart's AllocSize step; the storage itself adds points in
+  // fixed blocks (so an append never copies items) and is never smaller than the items in use.
   int Count() const { return FCount; }
   int Capacity() const { return FCapacity; }
 

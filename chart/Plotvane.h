@@ -640,6 +640,44 @@ inline int ClampRoundPixel(double v) {
   constexpr double shifter = 6755399441055744.0;
   return static_cast<int>((v + shifter) - shifter);
 }
+
+// The natural logarithm in extended precision, X > 0 and finite or +infinity. On x87 hardware
+// the FPU computes it directly, several times faster than the library call and to the same
+// bits: like the library, it takes ln(1 + (X - 1)) with fyl2xp1 close to 1, where fyl2x would
+// lose the low bits, and ln 2 * log2(X) with fyl2x elsewhere. X - 1 is exact there.
+inline long double LnExtended(long double X) {
+#if defined(__x86_64__) || defined(__i386__)
+  constexpr long double ln2 = 0.693147180559945309417232121458176568L;
+  long double r;
+  const long double d = X - 1.0L;
+  constexpr long double nearOne = 0.29;  // the library's bound, a double
+  if (d <= nearOne && d >= -nearOne)
+    __asm__("fyl2xp1" : "=t"(r) : "0"(d), "u"(ln2) : "st(1)");
+  else
+    __asm__("fyl2x" : "=t"(r) : "0"(X), "u"(ln2) : "st(1)");
+  return r;
+#else
+  return std::log(X);
+#endif
+}
+
+// Log(X) * Factor + Offset as WorldToPixel rounds it, for X > 1e-100. The extended logarithm is
+// slow even on the FPU, while the pixel needs its last bits only when the value lies within a
+// hair of a half pixel: the double logarithm (within an ulp or so) settles every other case.
+// The tolerance is many times the difference of the two logarithms plus the rounding of the
+// sum, so any value it lets through rounds to the same pixel as the exact one.
+inline double LogAxisValue(double X, long double Factor, long double Offset) {
+  const long double scaled = static_cast<long double>(std::log(X)) * Factor;
+  const long double a = scaled + Offset;
+  if (std::fabs(a) < 2e9L) {  // also false for NaN
+    // Adding and removing 1.5 * 2^63 rounds an extended value to an integer.
+    constexpr long double shifter = 13835058055282163712.0L;
+    const long double nearest = (a + shifter) - shifter;
+    const long double tolerance = (std::fabs(scaled) + std::fabs(Offset)) * 0x1p-48L + 0x1p-20L;
+    if (0.5L - std::fabs(a - nearest) > tolerance) return static_cast<double>(nearest);
+  }
+  return static_cast<double>(LnExtended(X) * Factor + Offset);
+}
 }  // namespace detail
 
 inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const {
@@ -650,7 +688,7 @@ inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX
   double v;
   if (sx.Logarithmic()) {
     if (X > 1e-100)
-      v = static_cast<double>(std::log(static_cast<long double>(X)) * m.XFactor + m.XOffset);
+      v = detail::LogAxisValue(X, m.XFactor, m.XOffset);
     else
       v = sx.RangeHigh() >= sx.RangeLow() ? 0.0 : static_cast<double>(Width());
   } else {
@@ -659,7 +697,7 @@ inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX
   double w;
   if (sy.Logarithmic()) {
     if (Y > 1e-100)
-      w = static_cast<double>(std::log(static_cast<long double>(Y)) * m.YFactor + m.YOffset);
+      w = detail::LogAxisValue(Y, m.YFactor, m.YOffset);
     else
       w = sy.RangeHigh() >= sy.RangeLow() ? static_cast<double>(Height()) : 0.0;
   } else {

@@ -19,7 +19,10 @@ std::uint32_t* TDevice::Bits() {
 }
 
 void TDevice::SelectPen(TDevicePenStyle Style, int Width, TColor Color) {
+  if (Style == FPenStyle && Width == FPenWidthSelected && Color == FPenColorSelected) return;
   FPenStyle = Style;
+  FPenWidthSelected = Width;
+  FPenColorSelected = Color;
   FPenColor = ColorToRGB(Color);
   FPenPixel = ColorRefToPixel(Color);
   // A null pen has no width at all: shapes drawn with it lose their right and bottom edge.
@@ -49,15 +52,43 @@ void TDevice::SetBkColor(TColor Value) {
   FBkPixel = ColorRefToPixel(Value);
 }
 
+void TDevice::PaintRow(std::uint32_t* Row, int X0, int X1, std::uint32_t Source) const {
+  // The chart fills with these two operations; they get a loop free of the per-pixel choice.
+  switch (FRop2) {
+    case TRop2::CopyPen:
+      std::fill(Row + X0, Row + X1, ApplyRop2(TRop2::CopyPen, 0, Source));
+      break;
+    case TRop2::XorPen:
+      for (int x = X0; x < X1; ++x)
+        Row[x] = ApplyRop2(TRop2::XorPen, Row[x], Source);
+      break;
+    default:
+      for (int x = X0; x < X1; ++x)
+        Plot(Row + x, Source);
+      break;
+  }
+}
+
 void TDevice::PaintRegion(TSpanRegion& Region, std::uint32_t Source) {
   Region.Normalize();
   std::uint32_t* bits = Bits();
   const std::size_t stride = static_cast<std::size_t>(Width());
-  for (const TSpan& s : Region.Spans()) {
-    std::uint32_t* row = bits + static_cast<std::size_t>(s.Y) * stride;
-    for (int x = s.X0; x < s.X1; ++x)
-      Plot(row + x, Source);
-  }
+  for (const TSpan& s : Region.Spans())
+    PaintRow(bits + static_cast<std::size_t>(s.Y) * stride, s.X0, s.X1, Source);
+}
+
+void TDevice::PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
+                        std::int64_t Bottom, std::uint32_t Source) {
+  const std::int64_t x0 = std::max<std::int64_t>(Left, 0);
+  const std::int64_t x1 = std::min<std::int64_t>(Right, Width());
+  const std::int64_t y0 = std::max<std::int64_t>(Top, 0);
+  const std::int64_t y1 = std::min<std::int64_t>(Bottom, Height());
+  if (x0 >= x1 || y0 >= y1) return;
+  std::uint32_t* bits = Bits();
+  const std::size_t stride = static_cast<std::size_t>(Width());
+  for (std::int64_t y = y0; y < y1; ++y)
+    PaintRow(bits + static_cast<std::size_t>(y) * stride, static_cast<int>(x0),
+             static_cast<int>(x1), Source);
 }
 
 void TDevice::FillRect(const TRect& R) {

@@ -92,6 +92,12 @@ class TDevice {
     *Pixel = ApplyRop2(FRop2, *Pixel, Source);
   }
   void PaintRegion(TSpanRegion& Region, std::uint32_t Source);
+  // Row[X0, X1) through the raster operation.
+  void PaintRow(std::uint32_t* Row, int X0, int X1, std::uint32_t Source) const;
+  // Left <= x < Right, Top <= y < Bottom (ordered corners), clipped to the bitmap; the same pixels
+  // as painting the rectangle as a region.
+  void PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right, std::int64_t Bottom,
+                 std::uint32_t Source);
 
   TStrokePen StrokePen() const;
   // One-pixel lines through the points, each segment leaving out its end, the dash pattern
@@ -103,6 +109,10 @@ class TDevice {
 
   TBitmap& FTarget;
   TDevicePenStyle FPenStyle = TDevicePenStyle::Solid;
+  // The width and colour as last selected, before resolving, so that selecting the same pen
+  // again (the canvas does before every primitive) costs nothing.
+  int FPenWidthSelected = 1;
+  TColor FPenColorSelected = clBlack;
   int FPenWidth = 1;
   TColor FPenColor = clBlack;
   std::uint32_t FPenPixel = 0;

@@ -89,14 +89,13 @@ void TDevice::Rectangle(int X1, int Y1, int X2, int Y2) {
   PenPath(corners, true, nullptr);
   if (FBrushNull) return;
   // The interior stops where the outline begins; without a pen (width 0) that leaves the
-  // rectangle one pixel short at the right and bottom.
-  TSpanRegion interior(Width(), Height());
+  // rectangle one pixel short at the right and bottom. It is one rectangle, so it is painted
+  // row by row without building a region.
   const std::int64_t left = box.Left + (FPenWidth + 1) / 2;
   const std::int64_t top = box.Top + (FPenWidth + 1) / 2;
   const std::int64_t right = box.Right - FPenWidth / 2;
   const std::int64_t bottom = box.Bottom - FPenWidth / 2;
-  if (left < right && top < bottom) interior.AddRect(left, top, right, bottom);
-  PaintRegion(interior, FBrushPixel);
+  if (left < right && top < bottom) PaintRect(left, top, right, bottom, FBrushPixel);
 }
 
 void TDevice::Ellipse(int X1, int Y1, int X2, int Y2) {

@@ -86,8 +86,40 @@ void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
   }
 }
 
+bool TSpanRegion::SortedAndDisjoint() const {
+  for (std::size_t i = 1; i < FSpans.size(); ++i) {
+    const TSpan& a = FSpans[i - 1];
+    const TSpan& b = FSpans[i];
+    if (b.Y < a.Y || (b.Y == a.Y && b.X0 <= a.X1)) return false;
+  }
+  return true;
+}
+
+void TSpanRegion::SortAndMerge() {
+  if (FSpans.empty()) return;
+  std::sort(FSpans.begin(), FSpans.end(),
+            [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
+  std::size_t last = 0;
+  for (std::size_t i = 1; i < FSpans.size(); ++i) {
+    const TSpan& s = FSpans[i];
+    if (s.Y == FSpans[last].Y && s.X0 <= FSpans[last].X1)
+      FSpans[last].X1 = std::max(FSpans[last].X1, s.X1);
+    else
+      FSpans[++last] = s;
+  }
+  FSpans.resize(last + 1);
+}
+
 void TSpanRegion::Normalize() {
   if (FNormalized) return;
+  FNormalized = true;
+  // Small shapes mostly arrive in order already (rectangles, discs), and a few spans sort faster
+  // than a pass over every row of the bitmap; the row buckets pay off for large regions only.
+  if (SortedAndDisjoint()) return;
+  if (FSpans.size() * 8 <= static_cast<std::size_t>(FHeight)) {
+    SortAndMerge();
+    return;
+  }
   // Bucket the spans by row (every row lies inside the clip box), then order and merge each
   // row's few spans.
   std::vector<std::uint32_t> start(static_cast<std::size_t>(FHeight) + 1, 0);
@@ -113,7 +145,6 @@ void TSpanRegion::Normalize() {
         FSpans.push_back(*it);
     }
   }
-  FNormalized = true;
 }
 
 void TSpanRegion::Subtract(TSpanRegion& Other) {

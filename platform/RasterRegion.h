@@ -59,6 +59,9 @@ class TSpanRegion {
     int Direction;
   };
 
+  bool SortedAndDisjoint() const;
+  void SortAndMerge();
+
   int FWidth;
   int FHeight;
   bool FNormalized = true;

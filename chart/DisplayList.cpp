@@ -231,23 +231,36 @@ void TDisplayList::CopyFrom(const TDisplayList& Source) {
   FCapacity = Source.FCapacity;
 }
 
-ItemRecord TDisplayList::const_iterator::operator*() const {
-  return FStore->Runs[FRun].Attributes.With(FStore->Points[static_cast<std::size_t>(FIndex)]);
+TDisplayList::const_iterator::const_iterator(const TStore* Store, int Index, int End)
+    : FStore(Store), FIndex(Index), FEnd(End) {
+  if (FIndex < FEnd) Load();
+}
+
+void TDisplayList::const_iterator::Load() {
+  const TWorldPoint& p = FStore->Points[static_cast<std::size_t>(FIndex)];
+  if (FLoadedRun != FRun) {
+    FItem = FStore->Runs[FRun].Attributes.With(p);
+    FLoadedRun = FRun;
+  } else {
+    FItem.X = p.X;
+    FItem.Y = p.Y;
+  }
 }
 
 TDisplayList::const_iterator& TDisplayList::const_iterator::operator++() {
   ++FIndex;
   if (FRun + 1 < FStore->Runs.size() && FStore->Runs[FRun + 1].First <= FIndex) ++FRun;
+  if (FIndex < FEnd) Load();
   return *this;
 }
 
 TDisplayList::const_iterator TDisplayList::begin() const {
-  return const_iterator(FStore.get(), 0, 0);
+  return const_iterator(FStore.get(), 0, std::min(FCount, static_cast<int>(FStore->Points.size())));
 }
 
 TDisplayList::const_iterator TDisplayList::end() const {
   const int n = std::min(FCount, static_cast<int>(FStore->Points.size()));
-  return const_iterator(FStore.get(), n, 0);
+  return const_iterator(FStore.get(), n, n);
 }
 
 }  // namespace zrb

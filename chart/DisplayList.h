@@ -106,20 +106,27 @@ class TDisplayList {
   // A private copy of Source: its count, its capacity and its items.
   void CopyFrom(const TDisplayList& Source);
 
-  // Forward iteration over the Count items in order, yielding ItemRecord values.
+  // Forward iteration over the Count items in order. The record yielded is the iterator's own,
+  // valid until the iterator moves: within a run of shared attributes a step rewrites only the
+  // point, instead of building a whole record for every item of a long polyline.
   class const_iterator {
    public:
-    ItemRecord operator*() const;
+    const ItemRecord& operator*() const { return FItem; }
     const_iterator& operator++();
     bool operator==(const const_iterator& Other) const { return FIndex == Other.FIndex; }
 
    private:
     friend class TDisplayList;
-    const_iterator(const TStore* Store, int Index, std::size_t Run)
-        : FStore(Store), FIndex(Index), FRun(Run) {}
+    static constexpr std::size_t NoRun = static_cast<std::size_t>(-1);
+    const_iterator(const TStore* Store, int Index, int End);
+    // Brings FItem to item FIndex (< FEnd).
+    void Load();
     const TStore* FStore;
     int FIndex;
-    std::size_t FRun;
+    int FEnd;
+    std::size_t FRun = 0;
+    std::size_t FLoadedRun = NoRun;  // the run whose attributes FItem holds
+    ItemRecord FItem;
   };
   const_iterator begin() const;
   const_iterator end() const;

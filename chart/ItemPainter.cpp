@@ -53,7 +53,18 @@ TItemPainter::TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int 
       FCanvas(Pass.Canvas()),
       FShiftX(static_cast<long long>(OffsetX) - Chart.MarginLeft()),
       FShiftY(static_cast<long long>(OffsetY) - Chart.MarginTop()),
-      FMonochrome(Monochrome) {}
+      FMonochrome(Monochrome) {
+  static_assert(std::tuple_size_v<decltype(FLinearLayers)> == MaxLayers);
+  for (int layer = 1; layer <= MaxLayers; ++layer) {
+    TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(layer - 1)];
+    l.Linear = !Chart.LayerScaleX(layer)->Logarithmic() && !Chart.LayerScaleY(layer)->Logarithmic();
+    const TLayerMapping& m = Chart.Mapping(layer);
+    l.XFactor = static_cast<double>(m.XFactor);
+    l.XOffset = static_cast<double>(m.XOffset);
+    l.YFactor = static_cast<double>(m.YFactor);
+    l.YOffset = static_cast<double>(m.YOffset);
+  }
+}
 
 TPoint TItemPainter::Shift(long long PX, long long PY) const {
   const long long x = std::clamp<long long>(PX, -kPixelClampLimit, kPixelClampLimit);
@@ -61,9 +72,21 @@ TPoint TItemPainter::Shift(long long PX, long long PY) const {
   return {SaturatingAdd(x, FShiftX), SaturatingAdd(y, FShiftY)};
 }
 
+// Every line-to point comes through here: a linear layer maps with its double coefficients
+// (same pixels as WorldToPixel, see LinearAxisValue), anything else through WorldToPixel.
 TPoint TItemPainter::Convert(int Layer, double X, double Y) const {
   int px, py;
-  FChart.WorldToPixel(Layer, X, Y, px, py);
+  const auto index = static_cast<std::uint32_t>(Layer) - 1u;
+  if (index < FLinearLayers.size() && FLinearLayers[index].Linear) {
+    const TLinearLayer& l = FLinearLayers[index];
+    const TLayerMapping& m = FChart.Mapping(Layer);
+    px = detail::ClampRoundPixel(
+        detail::LinearAxisValue(X, m.XFactor, m.XOffset, l.XFactor, l.XOffset));
+    py = detail::ClampRoundPixel(
+        detail::LinearAxisValue(Y, m.YFactor, m.YOffset, l.YFactor, l.YOffset));
+  } else {
+    FChart.WorldToPixel(Layer, X, Y, px, py);
+  }
   return Shift(px, py);
 }
 

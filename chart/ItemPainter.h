@@ -1,6 +1,8 @@
 // Drawing of single display-list items within one render pass.
 #pragma once
 
+#include <array>
+
 #include "chart/DisplayList.h"
 #include "chart/RenderPass.h"
 #include "platform/Graphics.h"
@@ -39,7 +41,17 @@ class TItemPainter {
   void RectPix(const ItemRecord& It);
   void ErrorBar(const ItemRecord& It);
 
+  // A layer with two linear axes, its coefficients also rounded to double once per pass.
+  struct TLinearLayer {
+    bool Linear = false;
+    double XFactor = 0.0;
+    double XOffset = 0.0;
+    double YFactor = 0.0;
+    double YOffset = 0.0;
+  };
+
   const TCustomPlotvane& FChart;
+  std::array<TLinearLayer, 16> FLinearLayers;
   TRenderPass& FPass;
   platform::TCanvas& FCanvas;
   long long FShiftX;

@@ -92,16 +92,6 @@ void TRenderPass::MoveTo(TPoint Point) {
   FCanvas.MoveTo(Point.X, Point.Y);
 }
 
-void TRenderPass::AddPolylinePoint(TPoint Point) {
-  if (FPolylineCount == 0) FPolyline[FPolylineCount++] = FCurrentPoint;
-  FPolyline[FPolylineCount++] = Point;
-  if (FPolylineCount == kPolylinePoints) {
-    FlushPolyline();
-    // The next polyline continues from the last point without a gap.
-    FPolyline[FPolylineCount++] = Point;
-  }
-}
-
 void TRenderPass::FlushPolyline() {
   if (FPolylineCount == 0) return;
   // A lone point is the start of a run that never got a second point: nothing to draw.

@@ -96,7 +96,16 @@ class TRenderPass {
   // The next polyline starts here, and so does the canvas pen.
   void MoveTo(platform::TPoint Point);
 
-  void AddPolylinePoint(platform::TPoint Point);
+  // Inline: it runs once for every line-to item.
+  void AddPolylinePoint(platform::TPoint Point) {
+    if (FPolylineCount == 0) FPolyline[FPolylineCount++] = FCurrentPoint;
+    FPolyline[FPolylineCount++] = Point;
+    if (FPolylineCount == kPolylinePoints) {
+      FlushPolyline();
+      // The next polyline continues from the last point without a gap.
+      FPolyline[FPolylineCount++] = Point;
+    }
+  }
   void FlushPolyline();
 
   // The duplicate-mark table, or null while marks are not filtered.

@@ -1,5 +1,8 @@
 // The display-list renderer: one pass over every item, gathering line-to runs into polylines and
 // setting attributes on the canvas only when they change.
+#include <array>
+#include <cstdint>
+
 #include "chart/ItemPainter.h"
 #include "chart/Plotvane.h"
 #include "chart/RenderPass.h"
@@ -30,9 +33,22 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   pass.Start(ChartColor(), LineWidth());
   pass.MoveTo({OffsetX, OffsetY});
 
+  // Visibility looked up once per pass rather than once per item; nothing the items draw
+  // changes it.
+  std::array<bool, 256> classShown;
+  for (int c = 0; c < 256; ++c)
+    classShown[static_cast<std::size_t>(c)] = ClassVisible(c);
+  std::array<bool, MaxLayers> layerShown;
+  for (int l = 1; l <= MaxLayers; ++l)
+    layerShown[static_cast<std::size_t>(l - 1)] = LayerVisible(l);
+  const auto shown = [&](const ItemRecord& Item) {
+    const auto layer = static_cast<std::uint32_t>(Item.Layer) - 1u;
+    return classShown[Item.ItemClass] && layer < MaxLayers && layerShown[layer];
+  };
+
   TItemPainter painter(*this, pass, OffsetX, OffsetY, Monochrome);
   for (const ItemRecord& item : DisplayList()) {
-    if (!ClassVisible(item.ItemClass) || !LayerVisible(item.Layer)) continue;
+    if (!shown(item)) continue;
     if (item.LineWidth != pass.RememberedPenWidth()) {
       pass.FlushPolyline();
       pass.PenWidth(item.LineWidth);

@@ -8,18 +8,7 @@ namespace platform {
 
 TDevice::TDevice(TBitmap& Target) : FTarget(Target) {}
 
-int TDevice::Width() const {
-  return FTarget.Width();
-}
-int TDevice::Height() const {
-  return FTarget.Height();
-}
-std::uint32_t* TDevice::Bits() {
-  return FTarget.Bits();
-}
-
-void TDevice::SelectPen(TDevicePenStyle Style, int Width, TColor Color) {
-  if (Style == FPenStyle && Width == FPenWidthSelected && Color == FPenColorSelected) return;
+void TDevice::ChangePen(TDevicePenStyle Style, int Width, TColor Color) {
   FPenStyle = Style;
   FPenWidthSelected = Width;
   FPenColorSelected = Color;

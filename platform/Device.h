@@ -11,13 +11,12 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/Graphics.h"
 #include "platform/Raster.h"
 #include "platform/RasterRegion.h"
 #include "platform/Types.h"
 
 namespace platform {
-
-class TBitmap;
 
 // What a one-pixel line needs to know of the pen: the colour and raster operation, and for styled
 // pens the dash pattern (24 pixels, "on" first) with the colour of its gaps when they are opaque.
@@ -40,7 +39,11 @@ class TDevice {
 
   // Selects a new pen. Width 0 means 1; a pen wider than 1 draws solid lines with round ends and
   // joins whatever its style.
-  void SelectPen(TDevicePenStyle Style, int Width, TColor Color);
+  void SelectPen(TDevicePenStyle Style, int Width, TColor Color) {
+    // The canvas selects its pen before every primitive, mostly the same one again.
+    if (Style != FPenStyle || Width != FPenWidthSelected || Color != FPenColorSelected)
+      ChangePen(Style, Width, Color);
+  }
   TDevicePenStyle PenStyle() const { return FPenStyle; }
   int PenWidth() const { return FPenWidth; }
   TColor PenColor() const { return FPenColor; }
@@ -82,9 +85,12 @@ class TDevice {
   TColor GetPixel(int X, int Y) const;
 
  private:
-  int Width() const;
-  int Height() const;
-  std::uint32_t* Bits();
+  // Inline: the library is position independent, so calls across to out-of-line accessors would
+  // not be folded away, and every pixel primitive asks for these.
+  int Width() const { return FTarget.Width(); }
+  int Height() const { return FTarget.Height(); }
+  std::uint32_t* Bits() { return FTarget.Bits(); }
+  void ChangePen(TDevicePenStyle Style, int Width, TColor Color);
   bool Wide() const { return FPenWidth > 1; }
   bool Dashed() const;
 
@@ -109,8 +115,7 @@ class TDevice {
 
   TBitmap& FTarget;
   TDevicePenStyle FPenStyle = TDevicePenStyle::Solid;
-  // The width and colour as last selected, before resolving, so that selecting the same pen
-  // again (the canvas does before every primitive) costs nothing.
+  // The width and colour as last selected, before resolving.
   int FPenWidthSelected = 1;
   TColor FPenColorSelected = clBlack;
   int FPenWidth = 1;

@@ -86,7 +86,17 @@ void TDevice::Rectangle(int X1, int Y1, int X2, int Y2) {
     PaintRegion(outline, FPenPixel);
     return;
   }
-  PenPath(corners, true, nullptr);
+  if (FPenStyle != TDevicePenStyle::Null && !Dashed() && box.Left < box.Right &&
+      box.Top < box.Bottom) {
+    // A solid one-pixel outline around a box at least two pixels each way covers its ring once,
+    // whichever order the sides are walked in, so the sides are painted as rows and columns.
+    PaintRect(box.Left, box.Top, box.Right + 1, box.Top + 1, FPenPixel);
+    PaintRect(box.Left, box.Bottom, box.Right + 1, box.Bottom + 1, FPenPixel);
+    PaintRect(box.Left, box.Top + 1, box.Left + 1, box.Bottom, FPenPixel);
+    PaintRect(box.Right, box.Top + 1, box.Right + 1, box.Bottom, FPenPixel);
+  } else {
+    PenPath(corners, true, nullptr);
+  }
   if (FBrushNull) return;
   // The interior stops where the outline begins; without a pen (width 0) that leaves the
   // rectangle one pixel short at the right and bottom. It is one rectangle, so it is painted

@@ -74,7 +74,10 @@ inline constexpr std::uint32_t ApplyRop2(TRop2 Rop, std::uint32_t D, std::uint32
 
 // COLORREF (0x00BBGGRR) <-> stored pixel (0x00RRGGBB). System colours are resolved first.
 inline std::uint32_t ColorRefToPixel(TColor Color) {
-  const auto c = static_cast<std::uint32_t>(ColorToRGB(Color));
+  // Only system colours need the table; plain colours are converted here, without a call.
+  auto c = static_cast<std::uint32_t>(Color);
+  if ((c & 0xFF000000u) == 0x80000000u) c = static_cast<std::uint32_t>(ColorToRGB(Color));
+  c &= 0x00FFFFFFu;
   return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 inline constexpr TColor PixelToColorRef(std::uint32_t Pixel) {

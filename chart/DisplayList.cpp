@@ -14,13 +14,6 @@ void TItemText::Set(std::string_view Value) {
   std::copy_n(Value.data(), n, Chars);
 }
 
-namespace {
-struct TWorldPoint {
-  double X;
-  double Y;
-};
-}  // namespace
-
 // Everything of an item except its anchor point.
 struct TDisplayList::TAttributes {
   double X2;
@@ -237,21 +230,25 @@ TDisplayList::const_iterator::const_iterator(const TStore* Store, int Index, int
 }
 
 void TDisplayList::const_iterator::Load() {
-  const TWorldPoint& p = FStore->Points[static_cast<std::size_t>(FIndex)];
+  const auto index = static_cast<std::size_t>(FIndex);
+  FPoint = &FStore->Points[index];
   if (FLoadedRun != FRun) {
-    FItem = FStore->Runs[FRun].Attributes.With(p);
+    FItem = FStore->Runs[FRun].Attributes.With(*FPoint);
     FLoadedRun = FRun;
   } else {
-    FItem.X = p.X;
-    FItem.Y = p.Y;
+    FItem.X = FPoint->X;
+    FItem.Y = FPoint->Y;
   }
+  const std::size_t blockEnd = (index / TPointColumn::BlockSize + 1) * TPointColumn::BlockSize;
+  int fastEnd = FEnd;
+  if (blockEnd < static_cast<std::size_t>(fastEnd)) fastEnd = static_cast<int>(blockEnd);
+  if (FRun + 1 < FStore->Runs.size()) fastEnd = std::min(fastEnd, FStore->Runs[FRun + 1].First);
+  FFastEnd = fastEnd;
 }
 
-TDisplayList::const_iterator& TDisplayList::const_iterator::operator++() {
-  ++FIndex;
+void TDisplayList::const_iterator::Advance() {
   if (FRun + 1 < FStore->Runs.size() && FStore->Runs[FRun + 1].First <= FIndex) ++FRun;
   if (FIndex < FEnd) Load();
-  return *this;
 }
 
 TDisplayList::const_iterator TDisplayList::begin() const {

@@ -70,6 +70,12 @@ struct ItemRecord {
   std::uint8_t StyleByte = 0;
 };
 
+// An item's anchor point as the display list keeps it.
+struct TWorldPoint {
+  double X;
+  double Y;
+};
+
 class TDisplayList {
   struct TAttributes;
   struct TRun;
@@ -112,18 +118,32 @@ class TDisplayList {
   class const_iterator {
    public:
     const ItemRecord& operator*() const { return FItem; }
-    const_iterator& operator++();
+    // Inline for the steps that stay within one run and one block of points; the rest go
+    // through Advance.
+    const_iterator& operator++() {
+      if (++FIndex < FFastEnd) {
+        ++FPoint;
+        FItem.X = FPoint->X;
+        FItem.Y = FPoint->Y;
+      } else {
+        Advance();
+      }
+      return *this;
+    }
     bool operator==(const const_iterator& Other) const { return FIndex == Other.FIndex; }
 
    private:
     friend class TDisplayList;
     static constexpr std::size_t NoRun = static_cast<std::size_t>(-1);
     const_iterator(const TStore* Store, int Index, int End);
-    // Brings FItem to item FIndex (< FEnd).
+    void Advance();
+    // Brings FItem to item FIndex (< FEnd) and sets FPoint and FFastEnd.
     void Load();
     const TStore* FStore;
     int FIndex;
     int FEnd;
+    int FFastEnd = 0;  // up to here the items share FItem's attributes and FPoint's block
+    const TWorldPoint* FPoint = nullptr;
     std::size_t FRun = 0;
     std::size_t FLoadedRun = NoRun;  // the run whose attributes FItem holds
     ItemRecord FItem;

@@ -41,29 +41,38 @@ void TDevice::SetBkColor(TColor Value) {
   FBkPixel = ColorRefToPixel(Value);
 }
 
-void TDevice::PaintRow(std::uint32_t* Row, int X0, int X1, std::uint32_t Source) const {
-  // The chart fills with these two operations; they get a loop free of the per-pixel choice.
-  switch (FRop2) {
+namespace {
+
+// Calls Body with the raster operation as a function of (destination, source); the two
+// operations the chart fills with get loops of their own, free of the per-pixel choice.
+template <class TBody>
+inline void WithFillRop(TRop2 Rop, TBody&& Body) {
+  switch (Rop) {
     case TRop2::CopyPen:
-      std::fill(Row + X0, Row + X1, ApplyRop2(TRop2::CopyPen, 0, Source));
+      Body([](std::uint32_t D, std::uint32_t P) { return ApplyRop2(TRop2::CopyPen, D, P); });
       break;
     case TRop2::XorPen:
-      for (int x = X0; x < X1; ++x)
-        Row[x] = ApplyRop2(TRop2::XorPen, Row[x], Source);
+      Body([](std::uint32_t D, std::uint32_t P) { return ApplyRop2(TRop2::XorPen, D, P); });
       break;
     default:
-      for (int x = X0; x < X1; ++x)
-        Plot(Row + x, Source);
+      Body([Rop](std::uint32_t D, std::uint32_t P) { return ApplyRop2(Rop, D, P); });
       break;
   }
 }
+
+}  // namespace
 
 void TDevice::PaintRegion(TSpanRegion& Region, std::uint32_t Source) {
   Region.Normalize();
   std::uint32_t* bits = Bits();
   const std::size_t stride = static_cast<std::size_t>(Width());
-  for (const TSpan& s : Region.Spans())
-    PaintRow(bits + static_cast<std::size_t>(s.Y) * stride, s.X0, s.X1, Source);
+  WithFillRop(FRop2, [&](auto rop) {
+    for (const TSpan& s : Region.Spans()) {
+      std::uint32_t* row = bits + static_cast<std::size_t>(s.Y) * stride;
+      for (int x = s.X0; x < s.X1; ++x)
+        row[x] = rop(row[x], Source);
+    }
+  });
 }
 
 void TDevice::PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
@@ -75,9 +84,13 @@ void TDevice::PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
   if (x0 >= x1 || y0 >= y1) return;
   std::uint32_t* bits = Bits();
   const std::size_t stride = static_cast<std::size_t>(Width());
-  for (std::int64_t y = y0; y < y1; ++y)
-    PaintRow(bits + static_cast<std::size_t>(y) * stride, static_cast<int>(x0),
-             static_cast<int>(x1), Source);
+  WithFillRop(FRop2, [&](auto rop) {
+    for (std::int64_t y = y0; y < y1; ++y) {
+      std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;
+      for (std::int64_t x = x0; x < x1; ++x)
+        row[x] = rop(row[x], Source);
+    }
+  });
 }
 
 void TDevice::FillRect(const TRect& R) {

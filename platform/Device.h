@@ -98,8 +98,6 @@ class TDevice {
     *Pixel = ApplyRop2(FRop2, *Pixel, Source);
   }
   void PaintRegion(TSpanRegion& Region, std::uint32_t Source);
-  // Row[X0, X1) through the raster operation.
-  void PaintRow(std::uint32_t* Row, int X0, int X1, std::uint32_t Source) const;
   // Left <= x < Right, Top <= y < Bottom (ordered corners), clipped to the bitmap; the same pixels
   // as painting the rectangle as a region.
   void PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right, std::int64_t Bottom,

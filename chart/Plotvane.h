@@ -642,9 +642,9 @@ inline int ClampRoundPixel(double v) {
 }
 
 // The natural logarithm in extended precision, X > 0 and finite or +infinity. On x87 hardware
-// the FPU computes it directly, several times faster than the library call and to the same
-// bits: like the library, it takes ln(1 + (X - 1)) with fyl2xp1 close to 1, where fyl2x would
-// lose the low bits, and ln 2 * log2(X) with fyl2x elsewhere. X - 1 is exact there.
+// the FPU computes it directly, without the library call's overhead and to the same bits: like the
+// library, it takes ln(1 + (X - 1)) with fyl2xp1 close to 1, where fyl2x would lose the low bits,
+// and ln 2 * log2(X) with fyl2x elsewhere. X - 1 is exact there.
 inline long double LnExtended(long double X) {
 #if defined(__x86_64__) || defined(__i386__)
   constexpr long double ln2 = 0.693147180559945309417232121458176568L;
@@ -661,7 +661,7 @@ inline long double LnExtended(long double X) {
 #endif
 }
 
-// Log(X) * Factor + Offset as WorldToPixel rounds it, for X > 1e-100. The extended logarithm is
+// ln(X) * Factor + Offset as WorldToPixel rounds it, for X > 1e-100. The extended logarithm is
 // slow even on the FPU, while the pixel needs its last bits only when the value lies within a
 // hair of a half pixel: the double logarithm (within an ulp or so) settles every other case.
 // The tolerance is many times the difference of the two logarithms plus the rounding of the
@@ -679,17 +679,18 @@ inline double LogAxisValue(double X, long double Factor, long double Offset) {
   return static_cast<double>(LnExtended(X) * Factor + Offset);
 }
 
+// The linear axis of WorldToPixel. Out of line and taking the coefficients by reference, so that
+// a caller's fast path below loads no extended value.
+[[gnu::cold, gnu::noinline]] inline double ExtendedLinearValue(double X, const long double& Factor,
+                                                               const long double& Offset) {
+  return static_cast<double>(X * Factor + Offset);
+}
+
 // X * Factor + Offset as the linear axis of WorldToPixel rounds it, for a caller that maps many
 // points and keeps FactorD and OffsetD, the coefficients rounded to double. Double arithmetic
 // settles the pixel unless the value lies within a hair of a half pixel; the tolerance is many
 // times the error of the double coefficients and sums, so whatever it lets through rounds to
 // the pixel of the extended computation, which decides the rest.
-// Out of line and taking the coefficients by reference, so that the fast path loads no
-// extended value.
-[[gnu::cold, gnu::noinline]] inline double ExtendedLinearValue(double X, const long double& Factor,
-                                                               const long double& Offset) {
-  return static_cast<double>(X * Factor + Offset);
-}
 inline double LinearAxisValue(double X, const long double& Factor, const long double& Offset,
                               double FactorD, double OffsetD) {
   const double scaled = X * FactorD;

@@ -121,11 +121,6 @@ void TDevice::FillRect(const TRect& R) {
   }
 }
 
-void TDevice::SetPixel(int X, int Y, TColor Color) {
-  if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
-  Plot(Bits() + static_cast<std::size_t>(Y) * Width() + X, ColorRefToPixel(Color));
-}
-
 TColor TDevice::GetPixel(int X, int Y) const {
   return FTarget.Pixel(X, Y);
 }

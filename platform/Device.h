@@ -80,7 +80,11 @@ class TDevice {
   // Fills with the brush alone, ignoring pen and raster operation.
   void FillRect(const TRect& R);
   // Goes through the raster operation like the pen; outside the bitmap nothing happens.
-  void SetPixel(int X, int Y, TColor Color);
+  // Inline, as marks are drawn a pixel at a time.
+  void SetPixel(int X, int Y, TColor Color) {
+    if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
+    Plot(Bits() + static_cast<std::size_t>(Y) * Width() + X, ColorRefToPixel(Color));
+  }
   // COLORREF of a pixel; -1 outside the bitmap.
   TColor GetPixel(int X, int Y) const;
 

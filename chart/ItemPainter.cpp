@@ -241,6 +241,7 @@ void TItemPainter::Mark(const ItemRecord& It) {
   if (TMarkOccupancy* table = FPass.Occupancy(); table && !table->Claim(a.X, a.Y, It.StyleByte))
     return;
   DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
+  FPass.SyncFontColor();
 }
 
 void TItemPainter::LineTo(const ItemRecord& It) {
@@ -428,6 +429,7 @@ void TItemPainter::ErrorBar(const ItemRecord& It) {
     }
   }
   DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
+  FPass.SyncFontColor();
 }
 
 }  // namespace zrb

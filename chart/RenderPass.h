@@ -82,6 +82,9 @@ class TRenderPass {
   void PenWidth(int Value);
   void BrushColor(platform::TColor Value);
   void FontColor(platform::TColor Value);
+  // A character mark writes the canvas font colour itself; take over what it left, so the next
+  // text item compares its colour with the canvas and not with a value the mark overwrote.
+  void SyncFontColor() { FFontColor = FCanvas.Font()->Color(); }
   // Set on the canvas whatever was remembered, and remember.
   void ForcePenColor(platform::TColor Value);
   void ForcePenStyle(platform::TPenStyle Value);

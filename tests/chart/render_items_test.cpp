@@ -352,6 +352,23 @@ TEST_F(RenderItemsTest, TextIsCentredVerticallyAndAlignedByItsStyleByte) {
   }
 }
 
+TEST_F(RenderItemsTest, TextAfterACharacterMarkKeepsItsOwnColour) {
+  // The pass starts with the chart colour as its font colour; a green character mark then writes
+  // the canvas font colour, and a text item in the chart colour must still come out in it.
+  Chart->SetChartColor(kBlue);
+  ItemRecord mark = Item(ikMark, 20, 50, kGreen);
+  mark.StyleByte = 'A';
+  Append(mark);
+  ItemRecord t = Item(ikText, 60, 50, kBlue);
+  t.Text.Set("W");
+  t.IntParam = 10;
+  Append(t);
+  Render();
+  EXPECT_GT(CountColor(*Bitmap, kGreen, 10, 40, 30, 60), 0);
+  EXPECT_EQ(CountColor(*Bitmap, kGreen, 50, 40, 70, 60), 0);
+  EXPECT_EQ(CountColor(*Bitmap, kBlue, 50, 40, 70, 60), 6 * 14);
+}
+
 TEST_F(RenderItemsTest, TextBackgroundAndOffsetFollowTheChartAndTheItem) {
   Chart->SetTextBkStyle(TTextBkg::tbSolid);
   Chart->SetTextBkColor(kGreen);

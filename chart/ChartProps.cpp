@@ -1,4 +1,4 @@
-#include "chart/ChartProps.h"
+#include "plotvane/chart/ChartProps.h"
 
 namespace zrb {
 

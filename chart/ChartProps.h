@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "chart/base/TextLabel.h"
-#include "platform/Classes.h"
-#include "platform/Types.h"
+#include "plotvane/base/TextLabel.h"
+#include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Types.h"
 
 namespace zrb {
 

@@ -1,7 +1,7 @@
-#include "chart/Cursors.h"
+#include "plotvane/chart/Cursors.h"
 
-#include "chart/Plotvane.h"
-#include "platform/Screen.h"
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/platform/Screen.h"
 
 namespace zrb {
 

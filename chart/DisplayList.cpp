@@ -1,4 +1,4 @@
-#include "chart/DisplayList.h"
+#include "plotvane/chart/DisplayList.h"
 
 #include <algorithm>
 #include <bit>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Types.h"
+#include "plotvane/platform/Types.h"
 
 namespace zrb {
 

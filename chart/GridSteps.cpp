@@ -1,4 +1,4 @@
-#include "chart/GridSteps.h"
+#include "plotvane/chart/GridSteps.h"
 
 #include <cmath>
 

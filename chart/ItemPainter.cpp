@@ -1,4 +1,4 @@
-#include "chart/ItemPainter.h"
+#include "plotvane/chart/ItemPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "chart/Plotvane.h"
-#include "chart/base/Frame.h"
-#include "chart/base/Marks.h"
+#include "plotvane/base/Frame.h"
+#include "plotvane/base/Marks.h"
+#include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
 

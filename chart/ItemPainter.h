@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "chart/DisplayList.h"
-#include "chart/RenderPass.h"
-#include "platform/Graphics.h"
+#include "plotvane/chart/DisplayList.h"
+#include "plotvane/chart/RenderPass.h"
+#include "plotvane/platform/Graphics.h"
 
 namespace zrb {
 

@@ -1,9 +1,9 @@
-#include "chart/JointLayers.h"
+#include "plotvane/chart/JointLayers.h"
 
 #include <string>
 
-#include "chart/Plotvane.h"
-#include "chart/base/Errors.h"
+#include "plotvane/base/Errors.h"
+#include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
 

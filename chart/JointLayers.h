@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/Classes.h"
+#include "plotvane/platform/Classes.h"
 
 namespace zrb {
 

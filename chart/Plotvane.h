@@ -2,7 +2,7 @@
 // with an X and a Y axis, composed off screen and copied to the window in one piece.
 //
 // TCustomPlotvane holds all state and behaviour; TPlotvane is the published control. The members
-// are grouped by concern; each group's definitions live in the chart/plotvane_*.cpp file named
+// are grouped by concern; each group's definitions live in the chart/Plotvane*.cpp file named
 // after it.
 #pragma once
 
@@ -13,15 +13,15 @@
 #include <memory>
 #include <string>
 
-#include "chart/ChartProps.h"
-#include "chart/DisplayList.h"
-#include "chart/JointLayers.h"
-#include "chart/ScaleProps.h"
-#include "chart/base/CrossHair.h"
-#include "chart/base/Errors.h"
-#include "platform/Controls.h"
-#include "platform/Graphics.h"
-#include "scale/ZRB_Scale.h"
+#include "plotvane/base/CrossHair.h"
+#include "plotvane/base/Errors.h"
+#include "plotvane/chart/ChartProps.h"
+#include "plotvane/chart/DisplayList.h"
+#include "plotvane/chart/JointLayers.h"
+#include "plotvane/chart/ScaleProps.h"
+#include "plotvane/platform/Controls.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/scale/Scale.h"
 
 namespace zrb {
 
@@ -143,7 +143,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   ~TCustomPlotvane() override;
 
   // ============================================================================================
-  // Lifecycle, copying and repainting (plotvane_core.cpp)
+  // Lifecycle, copying and repainting (PlotvaneCore.cpp)
   // ============================================================================================
   void Loaded() override;
   // Copies a whole chart (TCustomPlotvane Source) into this one; other sources throw the
@@ -166,7 +166,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   void NotifyChanged(platform::TObject* Sender);
 
   // ============================================================================================
-  // Display list and drawing operations (plotvane_items.cpp)
+  // Display list and drawing operations (PlotvaneItems.cpp)
   // ============================================================================================
   // Append one item with the current attributes; nothing is drawn.
   void MoveTo(double X, double Y);
@@ -206,7 +206,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   bool ClassVisible(int ItemClass) const;
 
   // ============================================================================================
-  // Layers, ranges and coordinate mapping (plotvane_mapping.cpp)
+  // Layers, ranges and coordinate mapping (PlotvaneMapping.cpp)
   // ============================================================================================
   TChartArea ChartArea() const;
   // Recomputes the coefficients of all 16 layers (nothing while loading). Throws
@@ -260,7 +260,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   int AspectY() const { return FAspectY; }
 
   // ============================================================================================
-  // Chart control properties (plotvane_core.cpp)
+  // Chart control properties (PlotvaneCore.cpp)
   // ============================================================================================
   bool AutoRedraw() const { return FAutoRedraw; }
   void SetAutoRedraw(bool Value) { FAutoRedraw = Value; }
@@ -376,7 +376,7 @@ class TCustomPlotvane : public platform::TCustomControl {
 
   // The preset last recorded (the setter applies a preset but does not record it).
   TrcLayout StandardLayout() const { return FStandardLayout; }
-  // Applies the preset (plotvane_layout.cpp); paints once at the end unless suppressed.
+  // Applies the preset (PlotvaneLayout.cpp); paints once at the end unless suppressed.
   void SetStandardLayout(TrcLayout Value);
 
   platform::TFontStyles TextFontStyle() const { return FTextFontStyle; }
@@ -398,7 +398,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   TBeforeTickLabelEvent OnBeforeTickLabel;
 
   // ============================================================================================
-  // Paint pipeline, renderer, grid and text labels (plotvane_render.cpp)
+  // Paint pipeline, renderer, grid and text labels (PlotvaneRender.cpp)
   // ============================================================================================
   // Everything outside the data area, onto the ControlBitmap canvas; runs UpdateMapping and the
   // scales.
@@ -421,7 +421,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   TRenderEvent OnDataRendered;
 
   // ============================================================================================
-  // Mouse actions, zoom and pan (plotvane_mouse.cpp)
+  // Mouse actions, zoom and pan (PlotvaneMouse.cpp)
   // ============================================================================================
   void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
@@ -457,7 +457,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   TTextLabelMoveEvent OnTextLabelMove;
 
   // ============================================================================================
-  // Data sharing between charts (plotvane_share.cpp)
+  // Data sharing between charts (PlotvaneShare.cpp)
   // ============================================================================================
   TCustomPlotvane* UseDataOf() const { return FDataSource; }
   // Joins the group of Value, changes group, or leaves it (null); refusals show a message.
@@ -488,7 +488,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   void AssignSharingLinks(const TCustomPlotvane& Source);
 
  private:
-  // --- construction and setters (plotvane_core.cpp) ---
+  // --- construction and setters (PlotvaneCore.cpp) ---
   void CreateScaleChildren();
   void ConnectScaleEvents(TScale& Scale);
   void ConnectHandlers();
@@ -500,7 +500,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   enum class TMarginSide { Left, Right, Top, Bottom, Shadow };
   void MarginChanged(TMarginSide Side);
 
-  // --- mapping (plotvane_mapping.cpp) ---
+  // --- mapping (PlotvaneMapping.cpp) ---
   void ApplyIsometricRule(int Layer);
   void SetAxisScaleMargins(int Layer);
 
@@ -604,7 +604,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   void SelectNearestCrossHair(int X, int Y);
   void SelectNearestTextLabel(int X, int Y);
   void ChooseCursor(int X, int Y);
-  // The range arithmetic (plotvane_zoom.cpp); each step ends in SetLayerRange.
+  // The range arithmetic (PlotvaneZoom.cpp); each step ends in SetLayerRange.
   void PanStep(int Layer, int X, int Y);
   void ZoomDragStep(int Layer, int X, int Y);
   TWorldRect WindowStep(int Layer) const;

@@ -1,4 +1,4 @@
-#include "chart/RenderPass.h"
+#include "plotvane/chart/RenderPass.h"
 
 #include <algorithm>
 #include <span>

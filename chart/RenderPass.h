@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Graphics.h"
+#include "plotvane/platform/Graphics.h"
 
 namespace zrb {
 

@@ -1,4 +1,4 @@
-#include "chart/ScaleProps.h"
+#include "plotvane/chart/ScaleProps.h"
 
 #include <algorithm>
 #include <cmath>

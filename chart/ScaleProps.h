@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "chart/base/DTLabel.h"
-#include "platform/Classes.h"
-#include "platform/Graphics.h"
-#include "scale/ZRB_Scale.h"
+#include "plotvane/base/DTLabel.h"
+#include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/scale/Scale.h"
 
 namespace zrb {
 

@@ -1,8 +1,8 @@
-#include "platform/Application.h"
+#include "plotvane/platform/Application.h"
 
-#include "platform/Forms.h"
-#include "platform/Screen.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Forms.h"
+#include "plotvane/platform/Screen.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

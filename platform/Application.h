@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Classes.h"
-#include "platform/Controls.h"
+#include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Controls.h"
 
 namespace platform {
 

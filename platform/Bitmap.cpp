@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/Graphics.h"
-#include "platform/Raster.h"
-#include "platform/qt/QtBitmapFile.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Raster.h"
+#include "plotvane/platform/qt/QtBitmapFile.h"
 
 namespace platform {
 

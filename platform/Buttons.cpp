@@ -1,6 +1,6 @@
-#include "platform/Buttons.h"
+#include "plotvane/platform/Buttons.h"
 
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Controls.h"
+#include "plotvane/platform/Controls.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Device.h"
-#include "platform/Graphics.h"
+#include "plotvane/platform/Device.h"
+#include "plotvane/platform/Graphics.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Classes.h"
+#include "plotvane/platform/Classes.h"
 
 #include <cxxabi.h>
 

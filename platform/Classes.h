@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Types.h"
+#include "plotvane/platform/Types.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "plotvane/platform/Controls.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Classes.h"
-#include "platform/Graphics.h"
-#include "platform/Types.h"
+#include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Types.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Windowed controls: children, alignment, window creation, and the self-drawn control's surface.
 #include <algorithm>
 
-#include "platform/Controls.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Controls.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/Device.h"
+#include "plotvane/platform/Device.h"
 
 #include <algorithm>
 
-#include "platform/Graphics.h"
+#include "plotvane/platform/Graphics.h"
 
 namespace platform {
 

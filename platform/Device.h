@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/Graphics.h"
-#include "platform/Raster.h"
-#include "platform/RasterRegion.h"
-#include "platform/Types.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Raster.h"
+#include "plotvane/platform/RasterRegion.h"
+#include "plotvane/platform/Types.h"
 
 namespace platform {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/Device.h"
-#include "platform/Graphics.h"
+#include "plotvane/platform/Device.h"
+#include "plotvane/platform/Graphics.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Device.h"
+#include "plotvane/platform/Device.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Device.h"
+#include "plotvane/platform/Device.h"
 
 namespace platform {
 

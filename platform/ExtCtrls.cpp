@@ -1,8 +1,8 @@
-#include "platform/ExtCtrls.h"
+#include "plotvane/platform/ExtCtrls.h"
 
 #include <algorithm>
 
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

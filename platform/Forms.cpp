@@ -1,7 +1,7 @@
-#include "platform/Forms.h"
+#include "plotvane/platform/Forms.h"
 
-#include "platform/Application.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Application.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/Controls.h"
+#include "plotvane/platform/Controls.h"
 
 namespace platform {
 

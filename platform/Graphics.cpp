@@ -1,4 +1,4 @@
-#include "platform/Graphics.h"
+#include "plotvane/platform/Graphics.h"
 
 #include <cstdlib>
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Classes.h"
-#include "platform/Types.h"
+#include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Types.h"
 
 namespace platform {
 

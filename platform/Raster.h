@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/Types.h"
+#include "plotvane/platform/Types.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/RasterRegion.h"
+#include "plotvane/platform/RasterRegion.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Raster.h"
+#include "plotvane/platform/Raster.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "platform/Screen.h"
+#include "plotvane/platform/Screen.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "platform/Application.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Application.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Types.h"
+#include "plotvane/platform/Types.h"
 
 namespace platform {
 

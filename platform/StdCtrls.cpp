@@ -1,8 +1,8 @@
-#include "platform/StdCtrls.h"
+#include "plotvane/platform/StdCtrls.h"
 
 #include <algorithm>
 
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform {
 

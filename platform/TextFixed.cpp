@@ -2,8 +2,8 @@
 // know exactly where text goes without depending on the fonts of the machine.
 #include <algorithm>
 
-#include "platform/Graphics.h"
-#include "platform/Raster.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Raster.h"
 
 namespace platform {
 

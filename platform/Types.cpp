@@ -1,4 +1,4 @@
-#include "platform/Types.h"
+#include "plotvane/platform/Types.h"
 
 #include <array>
 

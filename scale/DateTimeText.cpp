@@ -1,4 +1,4 @@
-#include "scale/DateTimeText.h"
+#include "plotvane/scale/DateTimeText.h"
 
 #include <charconv>
 #include <chrono>

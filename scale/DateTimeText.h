@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chart/base/DTLabel.h"
+#include "plotvane/base/DTLabel.h"
 
 namespace zrb {
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "scale/ScaleDrawer.h"
-#include "scale/ScaleTicks.h"
+#include "plotvane/scale/ScaleDrawer.h"
+#include "plotvane/scale/ScaleTicks.h"
 
 namespace zrb {
 

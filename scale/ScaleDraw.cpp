@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "scale/ScaleDrawer.h"
-#include "scale/ScaleLabels.h"
-#include "scale/ScaleTicks.h"
+#include "plotvane/scale/ScaleDrawer.h"
+#include "plotvane/scale/ScaleLabels.h"
+#include "plotvane/scale/ScaleTicks.h"
 
 namespace zrb {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Graphics.h"
-#include "scale/DateTimeText.h"
-#include "scale/ZRB_Scale.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/scale/DateTimeText.h"
+#include "plotvane/scale/Scale.h"
 
 namespace zrb {
 

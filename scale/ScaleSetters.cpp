@@ -2,7 +2,7 @@
 // to date, then ask for one repaint.
 #include <algorithm>
 
-#include "scale/ZRB_Scale.h"
+#include "plotvane/scale/Scale.h"
 
 namespace zrb {
 

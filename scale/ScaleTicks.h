@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "scale/TickStep.h"
+#include "plotvane/scale/TickStep.h"
 
 namespace zrb {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtBitmapFile.h"
+#include "plotvane/platform/qt/QtBitmapFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,8 +9,8 @@
 #include <QImageWriter>
 #include <QString>
 
-#include "platform/Types.h"
-#include "platform/qt/QtRuntime.h"
+#include "plotvane/platform/Types.h"
+#include "plotvane/platform/qt/QtRuntime.h"
 
 namespace platform::qt {
 

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "platform/Screen.h"
-#include "platform/qt/QtHostBase.h"
+#include "plotvane/platform/Screen.h"
+#include "plotvane/platform/qt/QtHostBase.h"
 
 namespace platform::qt {
 

@@ -10,9 +10,9 @@
 #include <QWheelEvent>
 #include <optional>
 
-#include "platform/Application.h"
-#include "platform/qt/QtHostBase.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Application.h"
+#include "plotvane/platform/qt/QtHostBase.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform::qt {
 

@@ -3,10 +3,10 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 
-#include "platform/Application.h"
-#include "platform/Forms.h"
-#include "platform/qt/QtHostBase.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Application.h"
+#include "plotvane/platform/Forms.h"
+#include "plotvane/platform/qt/QtHostBase.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform::qt {
 

@@ -1,11 +1,11 @@
-#include "platform/qt/QtHostBase.h"
+#include "plotvane/platform/qt/QtHostBase.h"
 
 #include <QPalette>
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/QtHosts.h"
-#include "platform/qt/QtText.h"
+#include "plotvane/platform/qt/QtHosts.h"
+#include "plotvane/platform/qt/QtText.h"
 
 namespace platform::qt {
 

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/qt/QtText.h"
+#include "plotvane/platform/Controls.h"
+#include "plotvane/platform/qt/QtText.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtRuntime.h"
+#include "plotvane/platform/qt/QtRuntime.h"
 
 #include <QApplication>
 #include <clocale>

@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Buttons.h"
-#include "platform/ExtCtrls.h"
-#include "platform/StdCtrls.h"
-#include "platform/qt/QtHostBase.h"
-#include "platform/qt/QtHosts.h"
+#include "plotvane/platform/Application.h"
+#include "plotvane/platform/Buttons.h"
+#include "plotvane/platform/ExtCtrls.h"
+#include "plotvane/platform/StdCtrls.h"
+#include "plotvane/platform/qt/QtHostBase.h"
+#include "plotvane/platform/qt/QtHosts.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtText.h"
+#include "plotvane/platform/qt/QtText.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -11,9 +11,9 @@
 #include <map>
 #include <tuple>
 
-#include "platform/Graphics.h"
-#include "platform/Raster.h"
-#include "platform/qt/QtRuntime.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Raster.h"
+#include "plotvane/platform/qt/QtRuntime.h"
 
 namespace platform::qt {
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <string>
 
-#include "platform/Graphics.h"
+#include "plotvane/platform/Graphics.h"
 
 namespace platform::qt {
 

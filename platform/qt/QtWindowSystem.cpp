@@ -3,10 +3,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/Screen.h"
-#include "platform/qt/QtHostBase.h"
-#include "platform/qt/QtHosts.h"
-#include "platform/qt/QtRuntime.h"
+#include "plotvane/platform/Screen.h"
+#include "plotvane/platform/qt/QtHostBase.h"
+#include "plotvane/platform/qt/QtHosts.h"
+#include "plotvane/platform/qt/QtRuntime.h"
 
 namespace platform::qt {
 

@@ -1,8 +1,8 @@
-#include "scale/DateTimeText.h"
+#include "plotvane/scale/DateTimeText.h"
 
 #include <gtest/gtest.h>
 
-#include "scale/ScaleDrawer.h"
+#include "plotvane/scale/ScaleDrawer.h"
 
 namespace zrb {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ScaleHarness.h"
-#include "scale/DateTimeText.h"
+#include "plotvane/scale/DateTimeText.h"
 
 namespace zrb::testing {
 namespace {

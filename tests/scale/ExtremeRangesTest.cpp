@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "ScaleHarness.h"
-#include "scale/DateTimeText.h"
-#include "scale/ScaleTicks.h"
+#include "plotvane/scale/DateTimeText.h"
+#include "plotvane/scale/ScaleTicks.h"
 
 namespace zrb::testing {
 namespace {

@@ -1,5 +1,5 @@
 // Bevel frames on a 10 x 8 bitmap: which colour every ring pixel gets for each style.
-#include "chart/base/Frame.h"
+#include "plotvane/base/Frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scale/ScaleLabels.h"
+#include "plotvane/scale/ScaleLabels.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Graphics.h"
-#include "scale/ZRB_Scale.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/scale/Scale.h"
 
 namespace zrb::testing {
 

@@ -1,4 +1,4 @@
-#include "scale/TickStep.h"
+#include "plotvane/scale/TickStep.h"
 
 #include <gtest/gtest.h>
 

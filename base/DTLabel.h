@@ -1,0 +1,54 @@
+// The format of date and time tick labels, used by the scale property objects and the scales.
+#pragma once
+
+#include "plotvane/platform/Classes.h"
+
+namespace zrb {
+
+enum class TTimeFormat { tfHHMMSS, tfHHhMM, tfAMPM };
+enum class TYearLength { ylNone, ylYY, ylYYYY };
+enum class TDateOrder { doMMDDYY, doDDMMYY, doYYMMDD };
+enum class TDateForTime { dtNone, dtOnePerChart, dtOnePerDay, dtAllTicks };
+
+// A new object holds the first value of every enumeration, character 0 in both separators,
+// MonthName false and no handler; its creator sets what it needs.
+class TDTLabel : public platform::TPersistent {
+ public:
+  TTimeFormat TimeFormat() const { return FTimeFormat; }
+  void SetTimeFormat(TTimeFormat Value);
+  char DateSeparator() const { return FDateSeparator; }
+  void SetDateSeparator(char Value);
+  char TimeSeparator() const { return FTimeSeparator; }
+  void SetTimeSeparator(char Value);
+  TYearLength YearLength() const { return FYearLength; }
+  void SetYearLength(TYearLength Value);
+  bool MonthName() const { return FMonthName; }
+  void SetMonthName(bool Value);
+  TDateOrder DateOrder() const { return FDateOrder; }
+  void SetDateOrder(TDateOrder Value);
+  TDateForTime DateForTime() const { return FDateForTime; }
+  void SetDateForTime(TDateForTime Value);
+
+  // Copies the seven values and the change handler; does not notify.
+  void Assign(const platform::TPersistent* Source) override;
+  void AssignTo(platform::TPersistent* Dest) const override;
+
+  platform::TNotifyEvent OnChange;
+
+ private:
+  void Changed();
+
+  TTimeFormat FTimeFormat = TTimeFormat::tfHHMMSS;
+  char FDateSeparator = 0;
+  char FTimeSeparator = 0;
+  TYearLength FYearLength = TYearLength::ylNone;
+  bool FMonthName = false;
+  TDateOrder FDateOrder = TDateOrder::doMMDDYY;
+  TDateForTime FDateForTime = TDateForTime::dtNone;
+};
+
+// Gives Label the settings every axis starts with: tfHHMMSS, '-' and ':', ylYYYY, month names,
+// doDDMMYY, dtOnePerDay (through the setters, so a connected handler hears of it).
+void SetDefaultDateFormat(TDTLabel& Label);
+
+}  // namespace zrb

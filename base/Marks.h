@@ -1,0 +1,19 @@
+// Mark symbols: small shapes or single characters centred on one canvas pixel.
+#pragma once
+
+#include <cstdint>
+
+#include "plotvane/platform/Graphics.h"
+
+namespace zrb {
+
+// Draws mark MarkType centred on canvas pixel (X, Y) in the canvas's pen colour, with the pen's
+// width and style for outlines.
+//   0 ... 51   shapes (dots, crosses, squares, diamonds, circles, triangles, ...); they leave the
+//              brush solid in the colour it had before the call;
+//   52 ... 255 one character in the canvas's current font; 200 ... 209 are the digits 0 ... 9,
+//              any other value is the character of that code. The brush is left clear and the
+//              font colour set to the pen colour.
+void DrawMark(platform::TCanvas& Canvas, std::uint8_t MarkType, int X, int Y);
+
+}  // namespace zrb

@@ -1,0 +1,529 @@
+// Construction, destruction, loading, copying, the paint guard and the property setters.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "plotvane/chart/Cursors.h"
+#include "plotvane/chart/Plotvane.h"
+
+namespace zrb {
+
+namespace {
+
+// ColorScale of the X and Y property objects of layers 1..16.
+constexpr std::array<platform::TColor, MaxLayers> LayerColors = {
+    platform::clBlack,  platform::clMaroon,  platform::clGreen, platform::clOlive,
+    platform::clNavy,   platform::clPurple,  platform::clTeal,  platform::clGray,
+    platform::clSilver, platform::clRed,     platform::clLime,  platform::clYellow,
+    platform::clBlue,   platform::clFuchsia, platform::clAqua,  platform::clWhite};
+
+}  // namespace
+
+TCustomPlotvane::TCustomPlotvane(platform::TComponent* AOwner) : TCustomControl(AOwner) {
+  // Member initialisers hold the first steps' values: SuppressPaint set, StandardLayout
+  // rcl_X1Bottom_Y1Left, an empty list growing by 1000, margins 50, 10, 16, 32, no shadow,
+  // layer 1 current, the default colours, the caption placement, the grid and text settings.
+  FMouseAffectsLayer.fill(false);
+  FMouseAffectsLayer[0] = true;
+  FLayerVisible.fill(true);
+  FClassVisible.fill(true);
+
+  for (int k = 1; k <= MaxCrossHairs; ++k) {
+    auto crossHair = std::make_unique<TCrossHair>();
+    crossHair->SetPosX(0);
+    crossHair->SetPosY(0);
+    crossHair->SetLayer(k);
+    crossHair->SetColor(platform::clBlack);
+    crossHair->SetMode(TCrossHMode::chOff);
+    crossHair->SetLineType(platform::TPenStyle::psSolid);
+    crossHair->SetLineWid(1);
+    crossHair->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+    FCrossHairs[k - 1] = std::move(crossHair);
+  }
+
+  for (auto& slot : FTextLabels) {
+    auto label = std::make_unique<TTextLabel>();
+    label->SetPosX(0);
+    label->SetPosY(0);
+    label->SetLayer(1);
+    label->SetAttachToData(TTxtLblAttachMode::tlamBoth);
+    label->SetAlignment(platform::TAlignment::taCenter);
+    label->SetVerticalAlignment(platform::TVerticalAlignment::vaBottom);
+    label->SetColorBkg(platform::clWhite);
+    label->SetColorBorder(platform::clBlack);
+    label->SetShadowDx(3);
+    label->SetShadowDy(3);
+    label->SetColorShadow(platform::clGray);
+    label->SetTransparent(false);
+    label->SetCaption("");
+    label->SetFont(Font());
+    label->SetVisible(false);
+    label->SetMode(TTxtLblMode::tlOff);
+    label->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+    slot = std::move(label);
+  }
+
+  FBackGroundImg = std::make_unique<TBakGndImg>();
+  FBackGroundImg->SetName("");
+  FBackGroundImg->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+  FJointLayers = std::make_unique<TJointLayers>(this);
+  FJointLayers->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+
+  RegisterPlotvaneCursors();
+
+  FChartBitmap = std::make_unique<platform::TBitmap>(Width(), Height());
+  FControlBitmap = std::make_unique<platform::TBitmap>(Width(), Height());
+  FBackgroundBitmap = std::make_unique<platform::TBitmap>(10, 10);
+  FAspectX = FBackgroundBitmap->Canvas()->DeviceAspectX();
+  FAspectY = FBackgroundBitmap->Canvas()->DeviceAspectY();
+
+  CreateScaleChildren();
+
+  FSuppressPaint = true;
+  SetHeight(200);
+  SetWidth(280);
+  FSuppressPaint = true;
+  SetStandardLayout(TrcLayout::rcl_X1Bottom_Y1Left);
+
+  for (int n = 1; n <= MaxLayers; ++n) {
+    for (bool vertical : {false, true}) {
+      TScale& scale = vertical ? *FScaleY[n - 1] : *FScaleX[n - 1];
+      scale.SetTransparent(true);
+      scale.SetColorBackGnd(FWindColor);
+      scale.SetFrameStyle(TFrameStyle::fsNone);
+      scale.SetBounds(scale.Left(), scale.Top(), Width(), Height());
+      if (vertical)
+        CopyScaleProps(scale, *FScalePropsY[n - 1]);
+      else
+        CopyScaleProps(scale, *FScalePropsX[n - 1]);
+    }
+    SetAxisScaleMargins(n);
+  }
+  // Mouse state, MouseAction maNone, AutoRedraw and the unset events come from the initialisers.
+}
+
+void TCustomPlotvane::CreateScaleChildren() {
+  platform::TCanvas* target = FControlBitmap->Canvas();
+  for (int n = 1; n <= MaxLayers; ++n) {
+    for (bool vertical : {false, true}) {
+      auto scale = std::make_unique<TScale>(this);
+      scale->SetSuppressPaint(true);
+      scale->SetEmbedded(true);
+      scale->SetExternalCanvas(target, 0, 0);
+      scale->SetName((vertical ? "PV_FScale_Y_" : "PV_FScale_X_") + std::to_string(n));
+      ConnectScaleEvents(*scale);
+
+      std::unique_ptr<TScaleProps> owned;
+      if (vertical)
+        owned = std::make_unique<TScalePropsVert>();
+      else
+        owned = std::make_unique<TScalePropsHoriz>();
+      TScaleProps& props = *owned;
+      props.DateFormat()->OnChange = [this](platform::TObject* Sender) {
+        ScalePropsChanged(Sender);
+      };
+      props.SetColorScale(LayerColors[n - 1]);
+      const bool odd = n % 2 == 1;
+      if (vertical) {
+        props.SetScaleType(odd ? TScaleType::sctYR : TScaleType::sctYL);
+        props.SetScalePos(((n - 1) / 2) * 50);
+      } else {
+        props.SetScaleType(odd ? TScaleType::sctXT : TScaleType::sctXB);
+        props.SetScalePos(((n - 1) / 2) * 30);
+      }
+      // Installed last, so that the settings above run no handler.
+      props.OnChange = [this](platform::TObject* Sender) { ScalePropsChanged(Sender); };
+
+      if (vertical) {
+        FScaleY[n - 1] = std::move(scale);
+        FScalePropsY[n - 1].reset(static_cast<TScalePropsVert*>(owned.release()));
+      } else {
+        FScaleX[n - 1] = std::move(scale);
+        FScalePropsX[n - 1].reset(static_cast<TScalePropsHoriz*>(owned.release()));
+      }
+    }
+  }
+}
+
+void TCustomPlotvane::ConnectScaleEvents(TScale& Scale) {
+  Scale.OnScaleTickDrawn = [this](platform::TObject*, platform::TCanvas* Canvas,
+                                  TScaleType ScaleType, double CurrentTickPos, int ChartX,
+                                  int ChartY) {
+    if (OnScaleTickDrawn) OnScaleTickDrawn(this, Canvas, ScaleType, CurrentTickPos, ChartX, ChartY);
+  };
+  Scale.OnBeforeTickLabel = [this](platform::TObject*, TScaleType ScaleType, double CurrentTickPos,
+                                   std::string& TickLabel) {
+    if (OnBeforeTickLabel) OnBeforeTickLabel(this, ScaleType, CurrentTickPos, TickLabel);
+  };
+}
+
+// Every owned object reports to this chart. Copying objects of another chart copies that
+// chart's handlers too; they are pointed back here so nothing reports to a chart that may be
+// gone.
+void TCustomPlotvane::ConnectHandlers() {
+  auto notify = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+  auto scaleChanged = [this](platform::TObject* Sender) { ScalePropsChanged(Sender); };
+  for (auto& crossHair : FCrossHairs)
+    crossHair->OnChange = notify;
+  for (auto& label : FTextLabels)
+    label->OnChange = notify;
+  FBackGroundImg->OnChange = notify;
+  FJointLayers->OnChange = notify;
+  for (int n = 0; n < MaxLayers; ++n) {
+    for (TScaleProps* props : {static_cast<TScaleProps*>(FScalePropsX[n].get()),
+                               static_cast<TScaleProps*>(FScalePropsY[n].get())}) {
+      props->OnChange = scaleChanged;
+      props->DateFormat()->OnChange = scaleChanged;
+    }
+    ConnectScaleEvents(*FScaleX[n]);
+    ConnectScaleEvents(*FScaleY[n]);
+  }
+}
+
+TCustomPlotvane::~TCustomPlotvane() {
+  LeaveSharingGroup();
+  for (auto& crossHair : FCrossHairs)
+    crossHair.reset();
+  for (auto& label : FTextLabels)
+    label.reset();
+  for (int n = 0; n < MaxLayers; ++n) {
+    FScalePropsX[n].reset();
+    FScaleX[n].reset();
+    FScalePropsY[n].reset();
+    FScaleY[n].reset();
+  }
+  FJointLayers.reset();
+  FChartBitmap.reset();
+  FControlBitmap.reset();
+  FBackgroundBitmap.reset();
+  FBackGroundImg.reset();
+}
+
+void TCustomPlotvane::Loaded() {
+  TCustomControl::Loaded();
+  for (int n = 0; n < MaxLayers; ++n) {
+    CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
+    FScalePropsX[n]->SetLoading(false);
+    CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
+    FScalePropsY[n]->SetLoading(false);
+  }
+  UpdateMapping();
+  Paint();
+}
+
+void TCustomPlotvane::AssignTo(platform::TPersistent* Dest) const {
+  if (auto* dst = dynamic_cast<TCustomPlotvane*>(Dest)) {
+    dst->Assign(this);
+    return;
+  }
+  TCustomControl::AssignTo(Dest);
+}
+
+void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
+  auto* src = dynamic_cast<const TCustomPlotvane*>(Source);
+  if (src == nullptr) {
+    TCustomControl::Assign(Source);
+    return;
+  }
+  if (src == this) return;
+
+  FAllocSize = src->FAllocSize;
+  FDblClickPending = src->FDblClickPending;
+  FWindowAnchor = src->FWindowAnchor;
+  FWindowCorner = src->FWindowCorner;
+  FDragActive = src->FDragActive;
+  FDragStart = src->FDragStart;
+  FSelectedCrossHair = src->FSelectedCrossHair;
+  FSelectedTextLabel = src->FSelectedTextLabel;
+  FGridStyle = src->FGridStyle;
+  FGridColor = src->FGridColor;
+  FGridDx = src->FGridDx;
+  FGridDy = src->FGridDy;
+  FMarginLeft = src->FMarginLeft;
+  FMarginRight = src->FMarginRight;
+  FMarginTop = src->FMarginTop;
+  FMarginBottom = src->FMarginBottom;
+  FShadowWidth = src->FShadowWidth;
+  FShadowStyle = src->FShadowStyle;
+  FShadowColor = src->FShadowColor;
+  FShadowBakColor = src->FShadowBakColor;
+  FMouseAction = src->FMouseAction;
+  FDataColor = src->FDataColor;
+  FChartFrameColor = src->FChartFrameColor;
+  FFillColor = src->FFillColor;
+  FChartColor = src->FChartColor;
+  FPenStyle = src->FPenStyle;
+  FWindColor = src->FWindColor;
+  FZoomState = src->FZoomState;
+  FStandardLayout = src->FStandardLayout;
+  FLineWidth = src->FLineWidth;
+  FCaption = src->FCaption;
+  FCaptionPosX = src->FCaptionPosX;
+  FCaptionPosY = src->FCaptionPosY;
+  FCaptionAlignment = src->FCaptionAlignment;
+  FCaptionAnchorHoriz = src->FCaptionAnchorHoriz;
+  FCaptionAnchorVert = src->FCaptionAnchorVert;
+  FClassDefault = src->FClassDefault;
+  FCurrentLayer = src->FCurrentLayer;
+  FMouseCursorFixed = src->FMouseCursorFixed;
+  FAvoidDuplicateMarks = src->FAvoidDuplicateMarks;
+  FAutoRedraw = src->FAutoRedraw;
+  FTextFontStyle = src->FTextFontStyle;
+  FTextBkStyle = src->FTextBkStyle;
+  FTextBkColor = src->FTextBkColor;
+  FTextAlignment = src->FTextAlignment;
+  FAspectX = src->FAspectX;
+  FAspectY = src->FAspectY;
+  FIsometric = src->FIsometric;
+  FLayerVisible = src->FLayerVisible;
+
+  // A private copy of the items, with the Source's count and capacity.
+  FDisplayList.CopyFrom(src->FDisplayList);
+
+  FSuppressPaint = src->FSuppressPaint;
+  for (int n = 0; n < MaxLayers; ++n) {
+    FScaleX[n]->Assign(src->FScaleX[n].get());
+    FScaleX[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
+    FScaleY[n]->Assign(src->FScaleY[n].get());
+    FScaleY[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
+    FScalePropsX[n]->Assign(src->FScalePropsX[n].get());
+    FScalePropsY[n]->Assign(src->FScalePropsY[n].get());
+    FMouseAffectsLayer[n] = src->FMouseAffectsLayer[n];
+    FMapping[n] = src->FMapping[n];
+  }
+
+  AssignSharingLinks(*src);
+  FBackGroundImg->Assign(src->FBackGroundImg.get());
+  for (int k = 0; k < MaxCrossHairs; ++k)
+    FCrossHairs[k]->Assign(src->FCrossHairs[k].get());
+  for (int k = 0; k < MaxTextLabels; ++k)
+    FTextLabels[k]->Assign(src->FTextLabels[k].get());
+  FJointLayers->Assign(src->FJointLayers.get());
+  ConnectHandlers();
+  ScalePropsChanged(this);
+
+  OnMouseMoveInChart = src->OnMouseMoveInChart;
+  OnMouseEnter = src->OnMouseEnter;
+  OnMouseLeave = src->OnMouseLeave;
+  OnRubberBand = src->OnRubberBand;
+  OnZoomPan = src->OnZoomPan;
+  OnScaleTickDrawn = src->OnScaleTickDrawn;
+  OnBeforeTickLabel = src->OnBeforeTickLabel;
+  OnBeforeRenderData = src->OnBeforeRenderData;
+  OnDataRendered = src->OnDataRendered;
+  OnScalesRendered = src->OnScalesRendered;
+  OnCrossHairMove = src->OnCrossHairMove;
+  OnTextLabelMove = src->OnTextLabelMove;
+
+  UpdateMapping();
+  Paint();
+}
+
+// --- painting ----------------------------------------------------------------------------------
+
+void TCustomPlotvane::Paint() {
+  if ((!Visible() && !IsDesigning()) || IsLoading() || FSuppressPaint) return;
+  DrawControlFrame(*FControlBitmap->Canvas());
+  DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
+  RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
+  FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
+  CopyWithCrossHairs(0, 0, *FControlBitmap, *Canvas());
+}
+
+void TCustomPlotvane::SetSuppressPaint(bool Flag) {
+  if (Flag != FSuppressPaint) FSuppressPaint = Flag;
+  if (!Flag) Paint();
+}
+
+void TCustomPlotvane::RepaintRule() {
+  if (FAutoRedraw || IsDesigning()) Paint();
+}
+
+void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
+  (void)Sender;
+  RepaintRule();
+}
+
+// --- margins and shadow ------------------------------------------------------------------------
+
+void TCustomPlotvane::ResizeChartBitmapWidth() {
+  FChartBitmap->SetWidth(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1));
+}
+
+void TCustomPlotvane::ResizeChartBitmapHeight() {
+  FChartBitmap->SetHeight(std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
+}
+
+void TCustomPlotvane::MarginChanged(TMarginSide Side) {
+  const bool horizontal = Side == TMarginSide::Left || Side == TMarginSide::Right;
+  if (Side == TMarginSide::Shadow || horizontal) ResizeChartBitmapWidth();
+  if (Side == TMarginSide::Shadow || !horizontal) ResizeChartBitmapHeight();
+  for (int n = 0; n < MaxLayers; ++n) {
+    if (FIsometric && Side != TMarginSide::Shadow) ApplyIsometricRule(n + 1);
+    CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
+    CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
+    TScale& x = *FScaleX[n];
+    TScale& y = *FScaleY[n];
+    switch (Side) {
+      case TMarginSide::Left:
+        x.SetMarginLeft(FMarginLeft);
+        break;
+      case TMarginSide::Right:
+        x.SetMarginRight(FMarginRight + FShadowWidth - 1);
+        break;
+      case TMarginSide::Top:
+        y.SetMarginTop(FMarginTop);
+        break;
+      case TMarginSide::Bottom:
+        y.SetMarginBottom(FMarginBottom + FShadowWidth - 1);
+        break;
+      case TMarginSide::Shadow:
+        x.SetMarginRight(FMarginRight + FShadowWidth - 1);
+        y.SetMarginBottom(FMarginBottom + FShadowWidth - 1);
+        break;
+    }
+  }
+  UpdateMapping();
+  RepaintRule();
+}
+
+void TCustomPlotvane::SetMarginLeft(int Value) {
+  FMarginLeft = Value;
+  MarginChanged(TMarginSide::Left);
+}
+
+void TCustomPlotvane::SetMarginRight(int Value) {
+  FMarginRight = Value;
+  MarginChanged(TMarginSide::Right);
+}
+
+void TCustomPlotvane::SetMarginTop(int Value) {
+  FMarginTop = Value;
+  MarginChanged(TMarginSide::Top);
+}
+
+void TCustomPlotvane::SetMarginBottom(int Value) {
+  FMarginBottom = Value;
+  MarginChanged(TMarginSide::Bottom);
+}
+
+void TCustomPlotvane::SetShadowWidth(int Value) {
+  FShadowWidth = std::clamp(Value, 0, 32);
+  MarginChanged(TMarginSide::Shadow);
+}
+
+// --- plain "store, then RepaintRule" setters ---------------------------------------------------
+
+#define ZRB_STORE_AND_REPAINT(Setter, Type, Field) \
+  void TCustomPlotvane::Setter(Type Value) {       \
+    Field = Value;                                 \
+    RepaintRule();                                 \
+  }
+
+ZRB_STORE_AND_REPAINT(SetShadowStyle, TShadowStyle, FShadowStyle)
+ZRB_STORE_AND_REPAINT(SetShadowColor, platform::TColor, FShadowColor)
+ZRB_STORE_AND_REPAINT(SetShadowBakColor, platform::TColor, FShadowBakColor)
+ZRB_STORE_AND_REPAINT(SetGridStyle, GridStyleType, FGridStyle)
+ZRB_STORE_AND_REPAINT(SetGridColor, platform::TColor, FGridColor)
+ZRB_STORE_AND_REPAINT(SetChartFrameColor, platform::TColor, FChartFrameColor)
+ZRB_STORE_AND_REPAINT(SetChartColor, platform::TColor, FChartColor)
+ZRB_STORE_AND_REPAINT(SetWindColor, platform::TColor, FWindColor)
+ZRB_STORE_AND_REPAINT(SetCaption, const std::string&, FCaption)
+ZRB_STORE_AND_REPAINT(SetCaptionPosX, int, FCaptionPosX)
+ZRB_STORE_AND_REPAINT(SetCaptionPosY, int, FCaptionPosY)
+ZRB_STORE_AND_REPAINT(SetCaptionAlignment, platform::TAlignment, FCaptionAlignment)
+ZRB_STORE_AND_REPAINT(SetCaptionAnchorHoriz, TCaptionAnchorHoriz, FCaptionAnchorHoriz)
+ZRB_STORE_AND_REPAINT(SetCaptionAnchorVert, TCaptionAnchorVert, FCaptionAnchorVert)
+ZRB_STORE_AND_REPAINT(SetTextFontStyle, platform::TFontStyles, FTextFontStyle)
+ZRB_STORE_AND_REPAINT(SetTextBkStyle, TTextBkg, FTextBkStyle)
+ZRB_STORE_AND_REPAINT(SetTextBkColor, platform::TColor, FTextBkColor)
+ZRB_STORE_AND_REPAINT(SetTextAlignment, platform::TAlignment, FTextAlignment)
+
+#undef ZRB_STORE_AND_REPAINT
+
+void TCustomPlotvane::SetGridDx(double Value) {
+  if (Value < -3) return;
+  FGridDx = Value;
+  RepaintRule();
+}
+
+void TCustomPlotvane::SetGridDy(double Value) {
+  if (Value < -3) return;
+  FGridDy = Value;
+  RepaintRule();
+}
+
+void TCustomPlotvane::SetAvoidDuplicateMarks(bool Value) {
+  if (Value == FAvoidDuplicateMarks) return;
+  FAvoidDuplicateMarks = Value;
+  Paint();
+}
+
+// --- owned property objects ----------------------------------------------------------------------
+
+void TCustomPlotvane::SetBackGroundImg(const TBakGndImg* Value) {
+  if (Value != nullptr && Value != FBackGroundImg.get()) {
+    FBackGroundImg->Assign(Value);
+    FBackGroundImg->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+  }
+  RepaintRule();
+}
+
+void TCustomPlotvane::SetJointLayers(const TJointLayers* Value) {
+  if (Value != nullptr && Value != FJointLayers.get()) FJointLayers->Assign(Value);
+  RepaintRule();
+}
+
+TCrossHair* TCustomPlotvane::CrossHair(int k) {
+  if (k < 1 || k > MaxCrossHairs) throw std::out_of_range("crosshair number out of range");
+  return FCrossHairs[k - 1].get();
+}
+
+const TCrossHair* TCustomPlotvane::CrossHair(int k) const {
+  return const_cast<TCustomPlotvane*>(this)->CrossHair(k);
+}
+
+void TCustomPlotvane::SetCrossHair(int k, const TCrossHair* Value) {
+  TCrossHair* own = CrossHair(k);
+  if (Value != nullptr && Value != own) {
+    own->Assign(Value);
+    own->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+  }
+  RepaintRule();
+}
+
+TTextLabel* TCustomPlotvane::TextLabel(int k) {
+  if (k < 1 || k > MaxTextLabels) throw std::out_of_range("text label number out of range");
+  return FTextLabels[k - 1].get();
+}
+
+const TTextLabel* TCustomPlotvane::TextLabel(int k) const {
+  return const_cast<TCustomPlotvane*>(this)->TextLabel(k);
+}
+
+void TCustomPlotvane::SetLayerScaleProps(int Layer, bool Vertical, const TScaleProps* Value) {
+  TScaleProps* own = Vertical ? static_cast<TScaleProps*>(LayerScaleY(Layer))
+                              : static_cast<TScaleProps*>(LayerScaleX(Layer));
+  if (Value != nullptr && Value != own) {
+    own->Assign(Value);
+    auto scaleChanged = [this](platform::TObject* Sender) { ScalePropsChanged(Sender); };
+    own->OnChange = scaleChanged;
+    own->DateFormat()->OnChange = scaleChanged;
+  }
+  if (IsDesigning()) Paint();
+}
+
+// --- the published control ---------------------------------------------------------------------
+
+TPlotvane::TPlotvane(platform::TComponent* AOwner) : TCustomPlotvane(AOwner) {}
+
+void TPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TCustomPlotvane::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TPlotvane::CreateWnd() {
+  TCustomPlotvane::CreateWnd();
+  AllowPaintSilently();
+}
+
+}  // namespace zrb

@@ -1,0 +1,266 @@
+// The parts of the picture outside the display list: the control frame with shadow, caption and
+// scales, the background of the data area, and the crosshairs drawn on the way to the window.
+#include <algorithm>
+#include <exception>
+
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/RenderPass.h"
+
+namespace zrb {
+
+using platform::TBitmap;
+using platform::TBrushStyle;
+using platform::TCanvas;
+using platform::TPenMode;
+using platform::TPenStyle;
+using platform::TPoint;
+
+namespace {
+
+void FillShadow(TCanvas& C, int W, int H, int SW, TShadowStyle Style, platform::TColor Color,
+                platform::TColor BackColor) {
+  // The two corner squares the strips leave free.
+  C.Brush()->SetColor(BackColor);
+  C.Pen()->SetColor(BackColor);
+  C.Rectangle(W - SW, 0, W, SW);
+  C.Rectangle(0, H - SW, SW, H);
+  // A flying card's shadow starts SW - 1 pixels in; a box's sides reach the control's edges.
+  C.Brush()->SetColor(Color);
+  const bool flying = Style == TShadowStyle::ssFlying;
+  C.Pen()->SetColor(flying ? Color : platform::clBlack);
+  const int e = flying ? SW - 1 : 0;
+  const TPoint bottom[] = {{e, H - SW}, {SW - 1, H - 1}, {W - 1, H - 1}, {W - SW, H - SW}};
+  C.Polygon(bottom);
+  const TPoint right[] = {{W - SW, H - SW}, {W - 1, H - 1}, {W - 1, SW - 1}, {W - SW, e}};
+  C.Polygon(right);
+}
+
+}  // namespace
+
+void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
+  ControlBitmap().SetSize(Width(), Height());
+  Canvas.Pen()->SetStyle(TPenStyle::psSolid);
+  Canvas.Pen()->SetMode(TPenMode::pmCopy);
+  Canvas.Brush()->SetColor(WindColor());
+  Canvas.Pen()->SetColor(WindColor());
+  Canvas.Rectangle(0, 0, Width(), Height());
+
+  const int sw = ShadowWidth();
+  if (sw > 0) {
+    const int w = ControlBitmap().Width(), h = ControlBitmap().Height();
+    FillShadow(Canvas, w, h, sw, ShadowStyle(), ShadowColor(), ShadowBakColor());
+    Canvas.Pen()->SetColor(platform::clBlack);
+    Canvas.Pen()->SetStyle(TPenStyle::psSolid);
+    Canvas.MoveTo(0, 0);
+    Canvas.LineTo(Width() - sw, 0);
+    Canvas.LineTo(Width() - sw, Height() - sw);
+    Canvas.LineTo(0, Height() - sw);
+    Canvas.LineTo(0, 0);
+  }
+
+  Canvas.Pen()->SetColor(ChartFrameColor());
+  Canvas.Brush()->SetStyle(TBrushStyle::bsClear);
+  Canvas.SetFont(Font());
+
+  const int textWidth = Canvas.TextWidth(Caption());
+  long long x = CaptionPosX();
+  long long y = CaptionPosY();
+  switch (CaptionAnchorHoriz()) {
+    case TCaptionAnchorHoriz::cahControlLeft:
+      break;
+    case TCaptionAnchorHoriz::cahChartLeft:
+      x += MarginLeft();
+      break;
+    case TCaptionAnchorHoriz::cahChartCenter:
+      x += MarginLeft() + (static_cast<long long>(Width()) - MarginLeft() - MarginRight() - sw) / 2;
+      break;
+    case TCaptionAnchorHoriz::cahChartRight:
+      x += static_cast<long long>(Width()) - MarginRight() - sw;
+      break;
+    case TCaptionAnchorHoriz::cahControlRight:
+      x += Width();
+      break;
+  }
+  switch (CaptionAnchorVert()) {
+    case TCaptionAnchorVert::cavControlTop:
+      break;
+    case TCaptionAnchorVert::cavChartTop:
+      y += MarginTop();
+      break;
+    case TCaptionAnchorVert::cavChartCenter:
+      y += MarginTop() + (static_cast<long long>(Height()) - MarginTop() - MarginBottom() - sw) / 2;
+      break;
+    // Unlike the right anchor, the bottom one does not leave room for the shadow.
+    case TCaptionAnchorVert::cavChartBottom:
+      y += static_cast<long long>(Height()) - MarginBottom();
+      break;
+    case TCaptionAnchorVert::cavControlBottom:
+      y += Height();
+      break;
+  }
+  if (CaptionAlignment() == platform::TAlignment::taRightJustify)
+    x -= textWidth;
+  else if (CaptionAlignment() == platform::TAlignment::taCenter)
+    x -= textWidth / 2;
+  Canvas.TextOut(SaturatingAdd(x, 0), SaturatingAdd(y, 0), Caption());
+
+  UpdateMapping();
+
+  for (int n = 1; n <= MaxLayers; ++n)
+    ScaleControlX(n)->PaintOnce();
+  for (int n = 1; n <= MaxLayers; ++n)
+    ScaleControlY(n)->PaintOnce();
+
+  if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
+}
+
+void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
+  const int w = std::max(0, Width() - MarginLeft() - MarginRight() - ShadowWidth() + 1);
+  const int h = std::max(0, Height() - MarginTop() - MarginBottom() - ShadowWidth() + 1);
+  ChartBitmap().SetSize(w, h);
+  Canvas.Pen()->SetStyle(TPenStyle::psSolid);
+  Canvas.Pen()->SetMode(TPenMode::pmCopy);
+  Canvas.Brush()->SetColor(ChartColor());
+  Canvas.Pen()->SetColor(ChartFrameColor());
+
+  TBakGndImg& image = *BackGroundImg();
+  const auto plain = [&] {
+    Canvas.Rectangle(OffsetX, OffsetY, SaturatingAdd(OffsetX, w), SaturatingAdd(OffsetY, h));
+  };
+
+  if (image.Name().empty()) {
+    plain();
+    Canvas.Brush()->SetColor(image.AreaColor());
+    Canvas.Pen()->SetColor(image.AreaColor());
+    int lx, ty, rx, by;
+    WorldToPixel(1, image.AreaLeft(), image.AreaTop(), lx, ty);
+    WorldToPixel(1, image.AreaRight(), image.AreaBottom(), rx, by);
+    ClampPoint(lx, ty);
+    ClampPoint(rx, by);
+    const long long ml = MarginLeft(), mt = MarginTop();
+    const int xl = SaturatingAdd(lx, -ml), yt = SaturatingAdd(ty, -mt);
+    const int xr = SaturatingAdd(rx, -ml), yb = SaturatingAdd(by, -mt);
+    const auto area = [&](int X1, int Y1, int X2, int Y2) {
+      Canvas.Rectangle(SaturatingAdd(X1, OffsetX), SaturatingAdd(Y1, OffsetY),
+                       SaturatingAdd(X2, OffsetX), SaturatingAdd(Y2, OffsetY));
+    };
+    switch (image.AreaMode()) {
+      case TBGAreaMode::bamNone:
+        break;
+      case TBGAreaMode::bamLeft:
+        area(0, 0, xl, h);
+        break;
+      case TBGAreaMode::bamRight:
+        area(xr, 0, w, h);
+        break;
+      case TBGAreaMode::bamTop:
+        area(0, 0, w, yt);
+        break;
+      case TBGAreaMode::bamBottom:
+        area(0, yb, w, h);
+        break;
+      case TBGAreaMode::bamVStripe:
+        area(xl, 0, xr, h);
+        break;
+      case TBGAreaMode::bamHStripe:
+        area(0, yt, w, yb);
+        break;
+      case TBGAreaMode::bamRect:
+        area(xl, yt, xr, yb);
+        break;
+    }
+    return;
+  }
+
+  // The picture is read again at every background paint. One that cannot be read, or that has
+  // no pixels to tile with, is dropped without a word; clearing the name may repaint at once.
+  TBitmap& picture = BackgroundBitmap();
+  bool loaded = false;
+  try {
+    picture.LoadFromFile(image.Name());
+    loaded = picture.Width() > 0 && picture.Height() > 0;
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  if (!loaded) {
+    plain();
+    image.SetName("");
+    return;
+  }
+
+  const int iw = picture.Width(), ih = picture.Height();
+  switch (image.FillMode()) {
+    case TBkgFill::bfSimple:
+      Canvas.Rectangle(0, 0, w, h);
+      Canvas.Draw(0, 0, picture);
+      break;
+    case TBkgFill::bfStretch:
+      Canvas.StretchDraw(platform::Rect(0, 0, w, h), picture);
+      break;
+    case TBkgFill::bfTile: {
+      const int nx = (w - 1) / iw + 1;
+      const int ny = (h - 1) / ih + 1;
+      for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j)
+          Canvas.Draw(iw * (i - 1), ih * (j - 1), picture);
+      break;
+    }
+  }
+}
+
+void TCustomPlotvane::CopyWithCrossHairs(int OffsetX, int OffsetY, TBitmap& Bitmap,
+                                         TCanvas& Target) {
+  bool any = false;
+  for (int k = 1; k <= MaxCrossHairs; ++k)
+    any = any || CrossHair(k)->Mode() != TCrossHMode::chOff;
+  if (any) {
+    TCanvas& c = *Bitmap.Canvas();
+    const platform::TColor penColor = c.Pen()->Color();
+    const int penWidth = c.Pen()->Width();
+    const TPenStyle penStyle = c.Pen()->Style();
+    // Control pixels to the bitmap's own.
+    const auto line = [&](long long X1, long long Y1, long long X2, long long Y2) {
+      c.MoveTo(SaturatingAdd(X1, -static_cast<long long>(OffsetX)),
+               SaturatingAdd(Y1, -static_cast<long long>(OffsetY)));
+      c.LineTo(SaturatingAdd(X2, -static_cast<long long>(OffsetX)),
+               SaturatingAdd(Y2, -static_cast<long long>(OffsetY)));
+    };
+    const long long left = MarginLeft(), top = MarginTop();
+    const long long right = static_cast<long long>(Width()) - MarginRight() - ShadowWidth();
+    const long long bottom = static_cast<long long>(Height()) - MarginBottom() - ShadowWidth();
+    for (int k = 1; k <= MaxCrossHairs; ++k) {
+      const TCrossHair& ch = *CrossHair(k);
+      const TCrossHMode mode = ch.Mode();
+      if (mode == TCrossHMode::chOff) continue;
+      int cx, cy;
+      WorldToPixel(ch.Layer(), ch.PosX(), ch.PosY(), cx, cy);
+      c.Pen()->SetColor(ch.Color());
+      c.Pen()->SetWidth(ch.LineWid());
+      c.Pen()->SetStyle(ch.LineType());
+      c.Brush()->SetColor(ChartColor());
+      const long long hw = ch.LineWid() / 2;
+      if ((mode == TCrossHMode::chHoriz || mode == TCrossHMode::chBoth) && top + hw < cy &&
+          cy < bottom - hw)
+        line(left + hw + 1, cy, right - hw, cy);
+      if ((mode == TCrossHMode::chVert || mode == TCrossHMode::chBoth) && left + hw < cx &&
+          cx < right - hw)
+        line(cx, top + hw + 1, cx, bottom - hw);
+      if (mode == TCrossHMode::chBox) {
+        // Far-off positions are held to the same band as every other converted point.
+        ClampPoint(cx, cy);
+        line(cx - 10, cy, cx + 10, cy);
+        line(cx, cy - 10, cx, cy + 10);
+        c.Rectangle(SaturatingAdd(cx - 2, -static_cast<long long>(OffsetX)),
+                    SaturatingAdd(cy - 2, -static_cast<long long>(OffsetY)),
+                    SaturatingAdd(cx + 3, -static_cast<long long>(OffsetX)),
+                    SaturatingAdd(cy + 3, -static_cast<long long>(OffsetY)));
+      }
+    }
+    c.Pen()->SetColor(penColor);
+    c.Pen()->SetWidth(penWidth);
+    c.Pen()->SetStyle(penStyle);
+  }
+  Target.Draw(OffsetX, OffsetY, Bitmap);
+}
+
+}  // namespace zrb

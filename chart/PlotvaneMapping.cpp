@@ -1,0 +1,334 @@
+// Layers, ranges, joins and the mapping between world values and control pixels.
+#include <algorithm>
+#include <cmath>
+
+#include "plotvane/chart/Plotvane.h"
+
+namespace zrb {
+
+namespace {
+
+constexpr double LogFloor = 1e-100;
+const char* const NegativeLogMessage = "Logarithmic axis must not be negative.";
+
+// Puts a saved SuppressPaint back when a batched change leaves by an exception, so that one
+// failed operation (a logarithmic range error) does not stop the chart from painting for good.
+class TSuppressGuard {
+ public:
+  TSuppressGuard(bool& Flag) : FFlag(Flag), FSaved(Flag) { FFlag = true; }
+  ~TSuppressGuard() {
+    if (FArmed) FFlag = FSaved;
+  }
+  bool Saved() const { return FSaved; }
+  void Release() { FArmed = false; }
+
+ private:
+  bool& FFlag;
+  bool FSaved;
+  bool FArmed = true;
+};
+
+// One axis: Lo lands on pixel First, Hi on pixel Last (a = Last - First). The factor and offset
+// of value v in pixel = v * factor + offset; an axis whose ends are equal (as doubles) maps
+// everything to the middle of the area instead of dividing by zero.
+struct TAxisCoefficients {
+  long double Factor;
+  long double Offset;
+};
+
+TAxisCoefficients AxisCoefficients(long double Lo, long double Hi, long double First,
+                                   long double Last, bool ByReciprocal) {
+  if (Hi == Lo) return {0.0L, (First + Last) / 2};
+  // The linear X factor multiplies by the reciprocal, the others divide: the two round
+  // differently in the last bit, and a pixel on the boundary of a half depends on it.
+  const long double factor =
+      ByReciprocal ? (Last - First) * (1 / (Hi - Lo)) : (Last - First) / (Hi - Lo);
+  return {factor, (First * Hi - Last * Lo) / (Hi - Lo)};
+}
+
+}  // namespace
+
+TChartArea TCustomPlotvane::ChartArea() const {
+  return TChartArea{FMarginLeft, FMarginTop, Width() - FMarginRight - FShadowWidth,
+                    Height() - FMarginBottom - FShadowWidth};
+}
+
+void TCustomPlotvane::UpdateMapping() {
+  if (IsLoading()) return;
+  const long double w = Width();
+  const long double h = Height();
+  const long double left = FMarginLeft;
+  const long double right = w - FMarginRight - FShadowWidth;
+  const long double top = FMarginTop;
+  const long double bottom = h - FMarginBottom - FShadowWidth;
+  const long double a = right - left;
+  const long double b = bottom - top;
+
+  for (int n = 0; n < MaxLayers; ++n) {
+    TLayerMapping m;
+    const TScaleProps& sx = *FScalePropsX[n];
+    const TScaleProps& sy = *FScalePropsY[n];
+
+    if (a <= 0) {
+      m.XFactor = 0;
+      m.XOffset = w / 2;
+    } else {
+      long double lo = sx.RangeLow();
+      long double hi = sx.RangeHigh();
+      if (sx.Logarithmic()) {
+        if (hi <= 0 || lo <= 0) throw EZRBPlotvaneError(NegativeLogMessage);
+        lo = std::log(lo);
+        hi = std::log(hi);
+      }
+      const TAxisCoefficients c = AxisCoefficients(lo, hi, left, right, !sx.Logarithmic());
+      m.XFactor = c.Factor;
+      m.XOffset = c.Offset;
+    }
+
+    if (b <= 0) {
+      m.YFactor = 0;
+      m.YOffset = h / 2;
+    } else {
+      long double lo = sy.RangeLow();
+      long double hi = sy.RangeHigh();
+      if (sy.Logarithmic()) {
+        if (hi <= 0 || lo <= 0) throw EZRBPlotvaneError(NegativeLogMessage);
+        lo = std::log(lo);
+        hi = std::log(hi);
+      }
+      // Y grows downwards: Lo on the bottom row, Hi on the top row.
+      const TAxisCoefficients c = AxisCoefficients(lo, hi, bottom, top, false);
+      m.YFactor = c.Factor;
+      m.YOffset = c.Offset;
+    }
+    FMapping[n] = m;
+  }
+}
+
+void TCustomPlotvane::PixelToWorld(int Layer, int PX, int PY, double& X, double& Y) const {
+  const int n = ClampLayer(Layer) - 1;
+  const TLayerMapping& m = FMapping[n];
+  const TScaleProps& sx = *FScalePropsX[n];
+  const TScaleProps& sy = *FScalePropsY[n];
+  // An axis of no extent has no inverse; its low end is the one value it shows.
+  if (m.XFactor == 0) {
+    X = sx.RangeLow();
+  } else {
+    const long double q = (PX - m.XOffset) / m.XFactor;
+    X = static_cast<double>(sx.Logarithmic() ? std::exp(q) : q);
+  }
+  if (m.YFactor == 0) {
+    Y = sy.RangeLow();
+  } else {
+    const long double q = (PY - m.YOffset) / m.YFactor;
+    Y = static_cast<double>(sy.Logarithmic() ? std::exp(q) : q);
+  }
+}
+
+void TCustomPlotvane::SetSingleLayerRange(int Layer, long double LoX, long double LoY,
+                                          long double HiX, long double HiY) {
+  if (Layer < 1 || Layer > MaxLayers) return;
+  for (bool vertical : {false, true}) {
+    TScaleProps& p = vertical ? static_cast<TScaleProps&>(*FScalePropsY[Layer - 1])
+                              : static_cast<TScaleProps&>(*FScalePropsX[Layer - 1]);
+    const long double lo = vertical ? LoY : LoX;
+    const long double hi = vertical ? HiY : HiX;
+    if (!(std::abs(lo - hi) >= p.MinRange())) continue;
+    if (p.Logarithmic()) {
+      if (lo >= LogFloor) p.FRangeLow = static_cast<double>(lo);
+      if (hi >= LogFloor) p.FRangeHigh = static_cast<double>(hi);
+    } else {
+      p.FRangeHigh = static_cast<double>(hi);
+      p.FRangeLow = static_cast<double>(lo);
+    }
+  }
+  CopyScaleProps(*FScaleX[Layer - 1], *FScalePropsX[Layer - 1]);
+  CopyScaleProps(*FScaleY[Layer - 1], *FScalePropsY[Layer - 1]);
+  UpdateMapping();
+}
+
+void TCustomPlotvane::SetLayerRange(int Layer, long double LoX, long double LoY, long double HiX,
+                                    long double HiY) {
+  if (Layer < 1 || Layer > MaxLayers) return;
+  TSuppressGuard guard(FSuppressPaint);
+  // A follower's range on a joined axis comes from its master only.
+  if (FJointLayers->XControlledBy(Layer) != Layer) {
+    LoX = FScalePropsX[Layer - 1]->RangeLow();
+    HiX = FScalePropsX[Layer - 1]->RangeHigh();
+  }
+  if (FJointLayers->YControlledBy(Layer) != Layer) {
+    LoY = FScalePropsY[Layer - 1]->RangeLow();
+    HiY = FScalePropsY[Layer - 1]->RangeHigh();
+  }
+  SetSingleLayerRange(Layer, LoX, LoY, HiX, HiY);
+  for (int k = 1; k <= MaxLayers; ++k) {
+    if (k == Layer) continue;
+    const int mx = FJointLayers->XControlledBy(k);
+    const int my = FJointLayers->YControlledBy(k);
+    if (mx != Layer && my != Layer) continue;
+    SetSingleLayerRange(k, FScalePropsX[mx - 1]->RangeLow(), FScalePropsY[my - 1]->RangeLow(),
+                        FScalePropsX[mx - 1]->RangeHigh(), FScalePropsY[my - 1]->RangeHigh());
+  }
+  guard.Release();
+  SetSuppressPaint(guard.Saved());
+}
+
+void TCustomPlotvane::CopyScaleProps(TScale& Scale, const TScaleProps& Props) {
+  const int w = Width();
+  const int h = Height();
+  const TScaleType type = Props.ScaleType();
+  Scale.SetScaleType(type);
+  switch (type) {
+    case TScaleType::sctXB:
+      Scale.SetMarginBottom(Props.ScalePos() + h - FMarginTop - 1);
+      break;
+    case TScaleType::sctXT:
+      Scale.SetMarginTop(Props.ScalePos() + h - FMarginBottom - FShadowWidth);
+      break;
+    case TScaleType::sctYL:
+      Scale.SetMarginLeft(Props.ScalePos() + w - FMarginRight - FShadowWidth);
+      break;
+    case TScaleType::sctYR:
+      Scale.SetMarginRight(Props.ScalePos() + w - FMarginLeft - 1);
+      break;
+  }
+  Scale.SetRangeLow(Props.RangeLow());
+  Scale.SetRangeHigh(Props.RangeHigh());
+  Scale.SetVisible(Props.Visible());
+  Scale.SetCaption(Props.Caption());
+  Scale.SetCaptionPosX(Props.CaptionPosX());
+  Scale.SetCaptionPosY(Props.CaptionPosY());
+  Scale.SetCaptionAlignment(Props.CaptionAlignment());
+  Scale.SetCaptionAnchor(Props.CaptionAnchor());
+  Scale.SetColorScale(Props.ColorScale());
+  Scale.SetDecPlaces(Props.DecPlaces());
+  Scale.SetLogarithmic(Props.Logarithmic());
+  Scale.SetLabelType(Props.LabelType());
+  Scale.SetShortTicks(Props.ShortTicks());
+  Scale.SetMinTicks(Props.MinTicks());
+  Scale.SetScaleInscript(Props.ScaleInscript());
+  Scale.SetUserTickText(Props.UserTickText());
+  Scale.Font()->Assign(Props.Font());
+  Scale.Font()->SetColor(Props.Font()->Color());
+  const TDTLabel& from = *Props.DateFormat();
+  TDTLabel& to = *Scale.DateFormat();
+  to.SetTimeFormat(from.TimeFormat());
+  to.SetDateSeparator(from.DateSeparator());
+  to.SetTimeSeparator(from.TimeSeparator());
+  to.SetYearLength(from.YearLength());
+  to.SetMonthName(from.MonthName());
+  to.SetDateForTime(from.DateForTime());
+  to.SetDateOrder(from.DateOrder());
+}
+
+void TCustomPlotvane::ScalePropsChanged(platform::TObject* Sender) {
+  (void)Sender;
+  TSuppressGuard guard(FSuppressPaint);
+  for (int n = 0; n < MaxLayers; ++n) {
+    CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
+    CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
+  }
+  // Followers take their masters' ranges again, and the mapping follows the new ranges.
+  for (int n = 1; n <= MaxLayers; ++n) {
+    const TScaleProps& x = *FScalePropsX[n - 1];
+    const TScaleProps& y = *FScalePropsY[n - 1];
+    SetLayerRange(n, x.RangeLow(), y.RangeLow(), x.RangeHigh(), y.RangeHigh());
+  }
+  guard.Release();
+  FSuppressPaint = guard.Saved();
+  Paint();
+}
+
+TScalePropsHoriz* TCustomPlotvane::LayerScaleX(int Layer) {
+  return FScalePropsX[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
+}
+
+TScalePropsVert* TCustomPlotvane::LayerScaleY(int Layer) {
+  return FScalePropsY[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
+}
+
+const TScalePropsHoriz* TCustomPlotvane::LayerScaleX(int Layer) const {
+  return FScalePropsX[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
+}
+
+const TScalePropsVert* TCustomPlotvane::LayerScaleY(int Layer) const {
+  return FScalePropsY[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
+}
+
+TScale* TCustomPlotvane::ScaleControlX(int Layer) {
+  return FScaleX[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
+}
+
+TScale* TCustomPlotvane::ScaleControlY(int Layer) {
+  return FScaleY[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
+}
+
+// The margins along each scale's axis follow the chart's margins.
+void TCustomPlotvane::SetAxisScaleMargins(int Layer) {
+  TScale& x = *FScaleX[Layer - 1];
+  TScale& y = *FScaleY[Layer - 1];
+  x.SetMarginLeft(FMarginLeft);
+  x.SetMarginRight(FMarginRight + FShadowWidth - 1);
+  y.SetMarginTop(FMarginTop);
+  y.SetMarginBottom(FMarginBottom + FShadowWidth - 1);
+}
+
+void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TSuppressGuard guard(FSuppressPaint);
+  AHeight = std::max(AHeight, FMarginTop + FMarginBottom + FShadowWidth + 20);
+  AWidth = std::max(AWidth, FMarginLeft + FMarginRight + FShadowWidth + 80);
+  TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  // The scales may not exist yet while the platform's part of construction places the control.
+  if (FScaleX[0] != nullptr) {
+    for (int n = 1; n <= MaxLayers; ++n) {
+      if (FIsometric) ApplyIsometricRule(n);
+      for (bool vertical : {false, true}) {
+        TScale& scale = vertical ? *FScaleY[n - 1] : *FScaleX[n - 1];
+        if (vertical)
+          CopyScaleProps(scale, *FScalePropsY[n - 1]);
+        else
+          CopyScaleProps(scale, *FScalePropsX[n - 1]);
+        scale.SetBounds(scale.Left(), scale.Top(), Width(), Height());
+      }
+      SetAxisScaleMargins(n);
+    }
+  }
+  TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (FControlBitmap != nullptr) FControlBitmap->SetSize(Width(), Height());
+  if (FScaleX[0] != nullptr) UpdateMapping();
+  // No repaint here: the platform repaints a resized control.
+}
+
+void TCustomPlotvane::ApplyIsometricRule(int Layer) {
+  const long double pw = Width() - FMarginLeft - FMarginRight - FShadowWidth + 1;
+  const long double ph = Height() - FMarginTop - FMarginBottom - FShadowWidth + 1;
+  // A chart area of no extent (possible through the margin setters) has no aspect to keep.
+  if (pw <= 0 || ph <= 0 || FAspectX == 0) return;
+  TScaleProps& x = *FScalePropsX[Layer - 1];
+  TScaleProps& y = *FScalePropsY[Layer - 1];
+  const long double span = static_cast<long double>(x.RangeHigh()) - x.RangeLow();
+  const long double mid = (static_cast<long double>(y.RangeHigh()) + y.RangeLow()) / 2;
+  const long double half = span * ph / pw * FAspectY / FAspectX / 2;
+  y.SetRangeHigh(static_cast<double>(mid + half));
+  y.SetRangeLow(static_cast<double>(mid - half));
+}
+
+void TCustomPlotvane::SetIsometric(bool Value) {
+  FIsometric = Value;
+  if (!Value) return;
+  for (int n = 1; n <= MaxLayers; ++n)
+    ApplyIsometricRule(n);
+  RepaintRule();
+}
+
+void TCustomPlotvane::SetLayerVisible(int Layer, bool Value) {
+  if (Layer < 1 || Layer > MaxLayers) return;
+  FLayerVisible[Layer - 1] = Value;
+  RepaintRule();
+}
+
+bool TCustomPlotvane::LayerVisible(int Layer) const {
+  return Layer >= 1 && Layer <= MaxLayers && FLayerVisible[Layer - 1];
+}
+
+}  // namespace zrb

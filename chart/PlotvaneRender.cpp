@@ -1,0 +1,81 @@
+// The display-list renderer: one pass over every item, gathering line-to runs into polylines and
+// setting attributes on the canvas only when they change.
+#include <array>
+#include <cstdint>
+
+#include "plotvane/chart/ItemPainter.h"
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/RenderPass.h"
+
+namespace zrb {
+
+using platform::TCanvas;
+using platform::TColor;
+using platform::TPenStyle;
+
+void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, bool Monochrome,
+                                  bool SkipGrid) {
+  TRenderPass pass(Canvas);
+  if (AvoidDuplicateMarks()) pass.AllocateOccupancy(Width() + 4, Height() + 4);
+
+  const int eventTop = SaturatingAdd(MarginTop(), -static_cast<long long>(OffsetY));
+  const int eventLeft = SaturatingAdd(MarginLeft(), -static_cast<long long>(OffsetX));
+  {
+    const TColor brush = Canvas.Brush()->Color();
+    const TColor pen = Canvas.Pen()->Color();
+    if (OnBeforeRenderData) OnBeforeRenderData(this, &Canvas, eventTop, eventLeft);
+    Canvas.Brush()->SetColor(brush);
+    Canvas.Pen()->SetColor(pen);
+  }
+
+  if (GridStyle() != GridStyleType::gsNone && !SkipGrid) DrawGrid(Canvas, OffsetX, OffsetY);
+
+  pass.Start(ChartColor(), LineWidth());
+  pass.MoveTo({OffsetX, OffsetY});
+
+  // Visibility looked up once per pass rather than once per item; nothing the items draw
+  // changes it.
+  std::array<bool, 256> classShown;
+  for (int c = 0; c < 256; ++c)
+    classShown[static_cast<std::size_t>(c)] = ClassVisible(c);
+  std::array<bool, MaxLayers> layerShown;
+  for (int l = 1; l <= MaxLayers; ++l)
+    layerShown[static_cast<std::size_t>(l - 1)] = LayerVisible(l);
+  const auto shown = [&](const ItemRecord& Item) {
+    const auto layer = static_cast<std::uint32_t>(Item.Layer) - 1u;
+    return classShown[Item.ItemClass] && layer < MaxLayers && layerShown[layer];
+  };
+
+  TItemPainter painter(*this, pass, OffsetX, OffsetY, Monochrome);
+  for (const ItemRecord& item : DisplayList()) {
+    if (!shown(item)) continue;
+    if (item.LineWidth != pass.RememberedPenWidth()) {
+      pass.FlushPolyline();
+      pass.PenWidth(item.LineWidth);
+    }
+    painter.Draw(item);
+  }
+  pass.FlushPolyline();
+  Canvas.Pen()->SetWidth(1);
+
+  DrawTextLabels(Canvas, OffsetX, OffsetY);
+
+  if (OnDataRendered) OnDataRendered(this, &Canvas, eventTop, eventLeft);
+
+  // The frame lies on the outermost rows and columns of the one-pixel-larger chart bitmap.
+  const long long wc =
+      static_cast<long long>(Width()) - MarginLeft() - MarginRight() - ShadowWidth();
+  const long long hc =
+      static_cast<long long>(Height()) - MarginTop() - MarginBottom() - ShadowWidth();
+  const int right = SaturatingAdd(OffsetX, wc);
+  const int bottom = SaturatingAdd(OffsetY, hc);
+  Canvas.Pen()->SetColor(ChartFrameColor());
+  Canvas.Pen()->SetStyle(TPenStyle::psSolid);
+  Canvas.MoveTo(OffsetX, OffsetY);
+  Canvas.LineTo(right, OffsetY);
+  Canvas.LineTo(right, bottom);
+  Canvas.LineTo(OffsetX, bottom);
+  Canvas.LineTo(OffsetX, OffsetY);
+}
+
+}  // namespace zrb

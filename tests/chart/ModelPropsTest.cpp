@@ -1,0 +1,262 @@
+// The property objects: setter rules, notifications, copying and the objects' edge cases.
+#include <gtest/gtest.h>
+
+#include "plotvane/chart/Plotvane.h"
+
+namespace zrb {
+namespace {
+
+// Counts the notifications of one object.
+struct TCounter {
+  int Count = 0;
+  platform::TNotifyEvent Handler() {
+    return [this](platform::TObject*) { ++Count; };
+  }
+};
+
+TEST(ModelScaleProps, RangeEndsKeepTheMinimumSpan) {
+  TScalePropsHoriz p;
+  TCounter changes;
+  p.OnChange = changes.Handler();
+  p.SetRangeHigh(5.00000000001);
+  p.SetRangeLow(5);
+  EXPECT_EQ(p.RangeLow(), 5);
+  EXPECT_EQ(p.RangeHigh(), 5 + 1e-10);
+  // The mirror image pushes the low end.
+  p.SetRangeHigh(5);
+  EXPECT_EQ(p.RangeHigh(), 5);
+  EXPECT_EQ(p.RangeLow(), 5 - 1e-10);
+  // A reversed range stays reversed.
+  p.SetRangeLow(9);
+  EXPECT_EQ(p.RangeLow(), 9);
+  EXPECT_EQ(p.RangeHigh(), 5);
+  EXPECT_EQ(changes.Count, 4);
+}
+
+TEST(ModelScaleProps, MinRangeWidensAboutTheCentreOnlyWhenNeeded) {
+  TScalePropsVert p;
+  TCounter changes;
+  p.OnChange = changes.Handler();
+  p.SetMinRange(0.5);
+  EXPECT_EQ(changes.Count, 0);
+  EXPECT_EQ(p.MinRange(), 0.5);
+  EXPECT_EQ(p.RangeLow(), 0);
+  p.SetMinRange(2);
+  EXPECT_EQ(p.RangeLow(), -0.5);
+  EXPECT_EQ(p.RangeHigh(), 1.5);
+  EXPECT_EQ(changes.Count, 1);
+  for (double ignored : {0.0, 1e-100, -3.0}) {
+    p.SetMinRange(ignored);
+    EXPECT_EQ(p.MinRange(), 2) << ignored;
+  }
+  EXPECT_EQ(changes.Count, 1);
+}
+
+TEST(ModelScaleProps, LogarithmicIsCheckedOnlyOnceLoaded) {
+  TScalePropsHoriz p;
+  TCounter changes;
+  p.OnChange = changes.Handler();
+  p.SetLogarithmic(true);  // loading: accepted although the range starts at 0
+  EXPECT_TRUE(p.Logarithmic());
+  p.SetLogarithmic(false);
+  p.SetLoading(false);
+  p.SetLogarithmic(true);
+  EXPECT_FALSE(p.Logarithmic());
+  EXPECT_EQ(changes.Count, 3);
+
+  p.SetRangeLow(1);
+  p.SetRangeHigh(100);
+  p.SetLabelType(TFigType::ftDateTime);
+  p.SetLogarithmic(true);
+  EXPECT_FALSE(p.Logarithmic());
+  p.SetLabelType(TFigType::ftNum);
+  p.SetLogarithmic(true);
+  EXPECT_TRUE(p.Logarithmic());
+  // A logarithmic axis refuses ends below 1e-100, and still notifies.
+  const int before = changes.Count;
+  p.SetRangeLow(-1);
+  p.SetRangeHigh(0);
+  EXPECT_EQ(p.RangeLow(), 1);
+  EXPECT_EQ(p.RangeHigh(), 100);
+  EXPECT_EQ(changes.Count, before + 2);
+  // Date labels make the axis linear.
+  p.SetLabelType(TFigType::ftDateTime);
+  EXPECT_FALSE(p.Logarithmic());
+}
+
+TEST(ModelScaleProps, DecimalPlacesLabelTypeAndPosition) {
+  TScalePropsHoriz p;
+  p.SetLabelType(TFigType::ftTime);
+  EXPECT_EQ(p.DecPlaces(), 4);
+  p.SetDecPlaces(20);
+  EXPECT_EQ(p.DecPlaces(), 12);
+  p.SetDecPlaces(-7);
+  EXPECT_EQ(p.DecPlaces(), -3);
+
+  // The scale type chooses which of the two positions ScalePos reads and writes.
+  EXPECT_EQ(p.ScaleType(), TScaleType::sctXT);
+  p.SetScalePos(30);
+  p.SetScaleType(TScaleType::sctYL);
+  EXPECT_EQ(p.ScalePos(), 0);
+  p.SetScalePos(50);
+  p.SetScaleType(TScaleType::sctXB);
+  EXPECT_EQ(p.ScalePos(), 30);
+
+  p.SetScaleLocation(TScaleLocationHoriz::slTop);
+  EXPECT_EQ(p.ScaleType(), TScaleType::sctXB);
+  p.SetScaleLocation(TScaleLocationHoriz::slBottom);
+  EXPECT_EQ(p.ScaleType(), TScaleType::sctXT);
+  TScalePropsVert v;
+  v.SetScaleLocation(TScaleLocationVert::slRight);
+  EXPECT_EQ(v.ScaleType(), TScaleType::sctYL);
+  v.SetScaleLocation(TScaleLocationVert::slLeft);
+  EXPECT_EQ(v.ScaleType(), TScaleType::sctYR);
+}
+
+TEST(ModelScaleProps, FontAndDateFormat) {
+  TScalePropsHoriz p;
+  EXPECT_EQ(p.DateFormat()->DateSeparator(), '-');
+  EXPECT_EQ(p.DateFormat()->YearLength(), TYearLength::ylYYYY);
+  EXPECT_TRUE(p.DateFormat()->MonthName());
+  EXPECT_EQ(p.DateFormat()->DateOrder(), TDateOrder::doDDMMYY);
+  TCounter changes;
+  TCounter dateChanges;
+  p.OnChange = changes.Handler();
+  p.DateFormat()->OnChange = dateChanges.Handler();
+  // A change of the owned font is a change of the object.
+  p.Font()->SetSize(14);
+  EXPECT_EQ(changes.Count, 1);
+  platform::TFont big;
+  big.SetHeight(-30);
+  p.SetFont(&big);
+  EXPECT_EQ(p.Font()->Height(), -30);
+  EXPECT_EQ(changes.Count, 3);
+
+  TDTLabel other;
+  other.SetDateSeparator('/');
+  p.SetDateFormat(&other);
+  EXPECT_EQ(p.DateFormat()->DateSeparator(), '/');
+  EXPECT_NE(p.DateFormat(), &other);
+  p.DateFormat()->SetDateSeparator('.');
+  EXPECT_EQ(dateChanges.Count, 1);  // the owned format kept its handler
+}
+
+TEST(ModelScaleProps, AssignCopiesValuesAndHandlerButNotTheLocation) {
+  TScalePropsHoriz source;
+  TCounter sourceChanges;
+  source.OnChange = sourceChanges.Handler();
+  source.SetCaption("volts");
+  source.SetScaleLocation(TScaleLocationHoriz::slTop);
+  source.SetScalePos(25);
+  source.SetRangeHigh(7);
+  source.SetLoading(false);
+  sourceChanges.Count = 0;
+
+  TScalePropsHoriz copy;
+  copy.Assign(&source);
+  EXPECT_EQ(copy.Caption(), "volts");
+  EXPECT_EQ(copy.ScaleType(), TScaleType::sctXB);
+  EXPECT_EQ(copy.ScaleLocation(), TScaleLocationHoriz::slBottom);
+  EXPECT_EQ(copy.ScalePos(), 25);
+  EXPECT_EQ(copy.RangeHigh(), 7);
+  EXPECT_FALSE(copy.Loading());
+  EXPECT_EQ(sourceChanges.Count, 1);  // only the font copy notified
+  copy.SetVisible(true);
+  EXPECT_EQ(sourceChanges.Count, 2);  // the copy reports to the source's handler
+
+  platform::TFont font;
+  EXPECT_THROW(copy.Assign(&font), platform::EConvertError);
+}
+
+TEST(ModelPropertyObjects, CrossHairLayerIsClampedAndAllSettersNotify) {
+  TCrossHair c;
+  EXPECT_EQ(c.Layer(), 0);
+  TCounter changes;
+  c.OnChange = changes.Handler();
+  c.SetLayer(0);
+  EXPECT_EQ(c.Layer(), 1);
+  c.SetLayer(17);
+  EXPECT_EQ(c.Layer(), 16);
+  c.SetPosX(2);
+  c.SetMode(TCrossHMode::chBox);
+  EXPECT_EQ(changes.Count, 4);
+
+  TCrossHair copy;
+  copy.Assign(&c);
+  EXPECT_EQ(copy.Mode(), TCrossHMode::chBox);
+  EXPECT_EQ(copy.PosX(), 2);
+  copy.SetColor(platform::clRed);
+  EXPECT_EQ(changes.Count, 5);
+}
+
+TEST(ModelPropertyObjects, TextLabelCaptionLayerAndCopy) {
+  TTextLabel label;
+  EXPECT_EQ(label.PosX(), 100);
+  EXPECT_EQ(label.PosY(), 10);
+  EXPECT_EQ(label.Mode(), TTxtLblMode::tlsimple);
+  EXPECT_TRUE(label.Visible());
+  EXPECT_EQ(label.ColorBkg(), platform::clSilver);
+  TCounter changes;
+  label.OnChange = changes.Handler();
+  label.SetCaption("a\tb\nc\rd");
+  EXPECT_EQ(label.Caption(), "a b\nc d");
+  label.SetLayer(0);
+  label.SetLayer(17);
+  EXPECT_EQ(label.Layer(), 1);
+  EXPECT_EQ(changes.Count, 1);
+  label.SetLayer(16);
+  EXPECT_EQ(label.Layer(), 16);
+
+  platform::TFont font;
+  font.SetName("DejaVu Sans");
+  label.SetFont(&font);
+  TTextLabel copy;
+  copy.Assign(&label);
+  EXPECT_EQ(copy.Font()->Name(), "DejaVu Sans");
+  EXPECT_EQ(copy.Caption(), label.Caption());
+  EXPECT_EQ(copy.Layer(), 16);
+  copy.SetVisible(false);
+  EXPECT_EQ(changes.Count, 4);
+}
+
+TEST(ModelPropertyObjects, BackgroundNameKeepsOnlyTheFileNameWithoutIncludePath) {
+  TBakGndImg image;
+  EXPECT_EQ(image.FillMode(), TBkgFill::bfStretch);
+  EXPECT_EQ(image.AreaColor(), 0xDDDDDD);
+  EXPECT_EQ(image.AreaLeft(), -1);
+  EXPECT_EQ(image.AreaTop(), 1);
+  image.SetName("/home/user/pictures/sky.png");
+  EXPECT_EQ(image.Name(), "sky.png");
+  image.SetIncludePath(true);
+  EXPECT_EQ(image.Name(), "sky.png");
+  image.SetName("C:\\data\\bg.bmp");
+  EXPECT_EQ(image.Name(), "C:\\data\\bg.bmp");
+  image.SetIncludePath(false);
+  EXPECT_EQ(image.Name(), "bg.bmp");
+
+  TCounter changes;
+  image.OnChange = changes.Handler();
+  TBakGndImg copy;
+  copy.Assign(&image);
+  EXPECT_EQ(copy.Name(), "bg.bmp");
+  EXPECT_EQ(changes.Count, 0);
+  copy.SetAreaMode(TBGAreaMode::bamRect);
+  EXPECT_EQ(changes.Count, 1);
+}
+
+TEST(ModelPropertyObjects, JointLayersAssignCopiesOnlyTheJoins) {
+  TPlotvane a(nullptr);
+  TPlotvane b(nullptr);
+  a.SetLayerRange(2, 0, 0, 50, 50);
+  b.JointLayers()->SetL02xControlledBy(1);
+  TCounter changes;
+  a.JointLayers()->OnChange = changes.Handler();
+  a.JointLayers()->Assign(b.JointLayers());
+  EXPECT_EQ(a.JointLayers()->L02xControlledBy(), 1);
+  EXPECT_EQ(a.JointLayers()->Chart(), &a);
+  EXPECT_EQ(a.LayerScaleX(2)->RangeHigh(), 50);
+  EXPECT_EQ(changes.Count, 0);
+}
+
+}  // namespace
+}  // namespace zrb

@@ -1,0 +1,75 @@
+// Shared pieces of the data-sharing tests: a catcher for the information box, charts that count
+// their paints, and short views of a chart's group and items.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Screen.h"
+
+namespace zrb::testing {
+
+// Collects the texts of the information box while it lives, instead of showing a dialog.
+class TMessageCatcher {
+ public:
+  TMessageCatcher() {
+    FPrevious =
+        platform::SetMessageBoxHandler([this](const std::string& Text) { Shown.push_back(Text); });
+  }
+  ~TMessageCatcher() { platform::SetMessageBoxHandler(FPrevious); }
+  std::vector<std::string> Shown;
+
+ private:
+  platform::TMessageBoxHandler FPrevious;
+};
+
+// Counts every Paint, whether or not it draws (suppressed charts return at once).
+class TPaintCountingPlotvane : public TPlotvane {
+ public:
+  TPaintCountingPlotvane() : TPlotvane(nullptr) {}
+  void Paint() override {
+    ++Paints;
+    TPlotvane::Paint();
+  }
+  int Paints = 0;
+};
+
+inline std::unique_ptr<TPaintCountingPlotvane> MakeChart() {
+  return std::make_unique<TPaintCountingPlotvane>();
+}
+
+// While it lives, text goes through the fixed-metrics engine, so nothing a chart draws depends on
+// the fonts of the machine. Declare it before the charts, so it outlives them.
+class TFixedText {
+ public:
+  TFixedText() : FPrevious(platform::SetTextEngine(platform::MakeFixedMetricsTextEngine())) {}
+  ~TFixedText() { platform::SetTextEngine(FPrevious); }
+
+ private:
+  std::shared_ptr<platform::TTextEngine> FPrevious;
+};
+
+// The four DataUsers slots, free ones as null.
+inline std::array<const TCustomPlotvane*, 4> Slots(const TCustomPlotvane& Chart) {
+  return {Chart.DataUsers(1), Chart.DataUsers(2), Chart.DataUsers(3), Chart.DataUsers(4)};
+}
+
+// The X values of a chart's items, in order.
+inline std::vector<double> Xs(const TCustomPlotvane& Chart) {
+  std::vector<double> xs;
+  for (const ItemRecord& item : Chart.DisplayList())
+    xs.push_back(item.X);
+  return xs;
+}
+
+// Appends one line-to item per X value.
+inline void Append(TCustomPlotvane& Chart, std::initializer_list<double> XValues) {
+  for (double x : XValues)
+    Chart.LineTo(x, 0.0);
+}
+
+}  // namespace zrb::testing

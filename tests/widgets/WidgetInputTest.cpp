@@ -2,6 +2,7 @@
 // while a button is held, shift state, double clicks, enter and leave, and exceptions raised by
 // the handlers.
 #include <QHBoxLayout>
+#include <QScreen>
 #include <stdexcept>
 
 #include "WidgetSupport.h"
@@ -63,6 +64,28 @@ TEST_F(WidgetInput, ADragPansTheChartAndTheNewPictureIsShown) {
   EXPECT_NEAR(Chart().Scale1X()->RangeLow(), -40 / pixelsPerUnit, 1 / pixelsPerUnit);
   EXPECT_NEAR(Chart().Scale1X()->RangeHigh() - Chart().Scale1X()->RangeLow(), 100, 1e-9);
   EXPECT_EQ(zoomPans, 1);
+  EXPECT_EQ(DifferingPixels(*Widget, Chart()), 0);
+}
+
+TEST_F(WidgetInput, AZoomWindowIsShownWhileDraggedAndZoomsOnRelease) {
+  Chart().SetMouseAction(zrb::TMouseActMode::maZoomWindPos);
+  const zrb::TChartArea area = Chart().ChartArea();
+  const QPoint from(area.Left + 20, area.Top + 20);
+  const QPoint to(area.Left + 120, area.Top + 80);
+  Press(from);
+  Move(to);
+  QApplication::processEvents();
+  // The frame drawn outside Paint is on the screen at once: XOR on the white data area.
+  const QImage screen = Widget->screen()
+                            ->grabWindow(Widget->window()->winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  const QPoint edge = InWindow(*Widget, QPoint(from.x() + 50, from.y()));
+  EXPECT_EQ(screen.pixelColor(edge), QColor(0, 0, 0));
+  const double lowBefore = Chart().Scale1X()->RangeLow();
+  Release(to);
+  EXPECT_GT(Chart().Scale1X()->RangeLow(), lowBefore);
+  EXPECT_LT(Chart().Scale1X()->RangeHigh() - Chart().Scale1X()->RangeLow(), 100);
   EXPECT_EQ(DifferingPixels(*Widget, Chart()), 0);
 }
 

@@ -85,6 +85,22 @@ TEST(WidgetHosting, ChartsAndScalesInTwoWindowsEachShowTheirOwn) {
             QColor(255, 255, 255));
 }
 
+TEST(WidgetHosting, AGrabOfAContainerThatPaintsNoBackgroundShowsTheOpaqueChart) {
+  QWidget window;
+  auto* outer = new QVBoxLayout(&window);
+  auto* container = new QWidget;
+  auto* inner = new QVBoxLayout(container);
+  auto* chartWidget = new plotvane::PlotvaneWidget;
+  inner->addWidget(chartWidget);
+  outer->addWidget(container);
+  PlotSine(chartWidget->chart(), platform::clRed);
+  window.resize(400, 300);
+  Show(window);
+  EXPECT_EQ(DifferingPixels(container->grab().toImage(), chartWidget->mapTo(container, QPoint()),
+                            chartWidget->chart()),
+            0);
+}
+
 TEST(WidgetHosting, TheProgramKeepsDecidingWhenItEnds) {
   plotvane::PlotvaneWidget chartWidget;
   EXPECT_TRUE(QApplication::quitOnLastWindowClosed());

@@ -32,19 +32,28 @@ inline QWindow* WindowOf(const QWidget& Widget) {
   return Widget.window()->windowHandle();
 }
 
-// Pixels of the widget's grab() that differ from the control's surface (colour only).
-inline int DifferingPixels(QWidget& Widget, platform::TCustomControl& Control) {
-  const QImage shown = Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+// Pixels of Shown, from Origin on, that differ from the control's surface (colour and opacity).
+inline int DifferingPixels(const QImage& Shown, QPoint Origin, platform::TCustomControl& Control) {
+  const QImage shown = Shown.convertToFormat(QImage::Format_ARGB32);
   const platform::TBitmap& surface = Control.Surface();
-  if (shown.width() != surface.Width() || shown.height() != surface.Height()) return -1;
+  if (shown.width() < Origin.x() + surface.Width() ||
+      shown.height() < Origin.y() + surface.Height())
+    return -1;
   int differing = 0;
-  for (int y = 0; y < shown.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+  for (int y = 0; y < surface.Height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(Origin.y() + y));
     const std::uint32_t* expected = surface.ScanLine(y);
-    for (int x = 0; x < shown.width(); ++x)
-      if ((row[x] & 0xFFFFFFu) != (expected[x] & 0xFFFFFFu)) ++differing;
+    for (int x = 0; x < surface.Width(); ++x)
+      if (row[Origin.x() + x] != (expected[x] | 0xFF000000u)) ++differing;
   }
   return differing;
+}
+
+// The same for the whole of what the widget's grab() returns, which is the control's size.
+inline int DifferingPixels(QWidget& Widget, platform::TCustomControl& Control) {
+  const QImage shown = Widget.grab().toImage();
+  if (shown.size() != QSize(Control.Surface().Width(), Control.Surface().Height())) return -1;
+  return DifferingPixels(shown, QPoint(0, 0), Control);
 }
 
 // A curve over the whole X range of layer 1, so that any picture of the chart shows it.

@@ -22,6 +22,10 @@ ControlSite::ControlSite(QWidget& Widget, platform::TCustomControl& Control)
   Control.SetParent(FRoot.get());
   // The control's own CreateWnd runs here, as it does when a form gets its windows.
   FRoot->HandleNeeded();
+  // Focus given to the widget goes on to the control's window, which takes the keys for it.
+  if (QWidget* site = Widget.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (QWidget* window = site->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      Widget.setFocusProxy(window);
 }
 
 ControlSite::~ControlSite() {

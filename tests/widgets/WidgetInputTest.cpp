@@ -136,6 +136,19 @@ TEST_F(WidgetInput, EnterLeaveAndDoubleClickReachTheChart) {
   EXPECT_EQ(left, 1);
 }
 
+TEST_F(WidgetInput, FocusGivenToTheWidgetBringsTheKeysToTheChart) {
+  std::vector<std::uint16_t> keys;
+  Chart().OnKeyDown = [&](platform::TObject*, std::uint16_t& Key, platform::TShiftState) {
+    keys.push_back(Key);
+  };
+  Widget->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Widget->window()));
+  Widget->setFocus();
+  QTest::keyClick(WindowOf(*Widget), Qt::Key_Left);
+  QTest::keyClick(WindowOf(*Widget), Qt::Key_A);
+  EXPECT_EQ(keys, (std::vector<std::uint16_t>{platform::VK_LEFT, 'A'}));
+}
+
 TEST_F(WidgetInput, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
   zrb::testing::TMessageCatcher boxes;
   Chart().OnMouseDown = [](platform::TObject*, platform::TMouseButton, platform::TShiftState, int,

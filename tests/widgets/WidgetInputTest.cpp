@@ -171,4 +171,18 @@ TEST_F(WidgetInput, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_LT(Chart().Scale1X()->RangeLow(), 0);
 }
 
+TEST_F(WidgetInput, AnExceptionWhilePaintingIsReportedOnceQtHasPainted) {
+  zrb::testing::TMessageCatcher boxes;
+  Chart().OnDataRendered = [](platform::TObject*, platform::TCanvas*, int, int) {
+    throw zrb::EZRBPlotvaneError("paint refused");
+  };
+  const QImage shown = Widget->grab().toImage();
+  // No box opens while Qt paints; it waits for the event loop.
+  EXPECT_TRUE(boxes.Shown.empty());
+  EXPECT_EQ(shown.size(), Widget->size());
+  QApplication::processEvents();
+  ASSERT_FALSE(boxes.Shown.empty());
+  EXPECT_EQ(boxes.Shown.front(), "paint refused");
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QWheelEvent>
 #include <optional>
 
@@ -81,6 +83,18 @@ std::uint16_t VirtualKeyOf(int Key) {
   }
 }
 
+// The surface leaves the top byte of its pixels 0, and a 32-bit RGB image is copied as it is:
+// onto a target with an alpha channel (a grab() of a parent that does not paint its background)
+// that would come out transparent. Converting sets the byte; on screen it is not needed.
+bool HasAlphaChannel(const QPaintDevice* Device) {
+  if (Device == nullptr) return false;
+  if (Device->devType() == QInternal::Image)
+    return static_cast<const QImage*>(Device)->hasAlphaChannel();
+  if (Device->devType() == QInternal::Pixmap)
+    return static_cast<const QPixmap*>(Device)->hasAlphaChannel();
+  return false;
+}
+
 bool IsArrow(int Key) {
   return Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
 }
@@ -124,7 +138,10 @@ class CustomControlWidget : public QWidget {
     if (surface.Width() > 0 && surface.Height() > 0) {
       const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
                          surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
-      painter.drawImage(0, 0, image);
+      if (HasAlphaChannel(painter.paintEngine()->paintDevice()))
+        painter.drawImage(0, 0, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+      else
+        painter.drawImage(0, 0, image);
     }
     FControl->SurfacePresented();
   }

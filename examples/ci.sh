@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Uses the chart the way a program outside this repository does: installs the project (shared
+# libraries) into a temporary prefix, builds the example against it with find_package, runs it
+# offscreen to a picture and checks that both curves are in it; then builds and runs a small
+# program with nothing but `pkg-config --cflags --libs plotvane`.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+echo "== install into a temporary prefix"
+cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+  -DPLOTVANE_BUILD_TESTS=OFF -DPLOTVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$work/build" >/dev/null
+cmake --install "$work/build" --prefix "$prefix" >/dev/null
+if find "$prefix/include" -path '*/qt/*' | grep -q .; then
+  echo "the Qt side of the platform was installed as a public header" >&2
+  exit 1
+fi
+
+echo "== build the example with find_package(Plotvane)"
+cmake -S "$here/examples" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/example" >/dev/null
+
+echo "== run it offscreen and look for both curves"
+QT_QPA_PLATFORM=offscreen "$work/example/two_charts" --grab "$work/grab.png"
+# Pixels of exactly one colour in one half of the picture (0 left, 1 right).
+count() {
+  convert "$work/grab.png" -alpha off -crop 2x1@ +repage "$work/half-%d.png"
+  convert "$work/half-$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+week=$(count 0 'rgb(0,90,200)')
+growth=$(count 1 'rgb(200,40,0)')
+echo "curve pixels: week $week, growth $growth"
+if [ "$week" -lt 300 ] || [ "$growth" -lt 300 ]; then
+  echo "a curve is missing from the picture (kept as $here/build/example-grab.png)" >&2
+  mkdir -p "$here/build" && cp "$work/grab.png" "$here/build/example-grab.png"
+  exit 1
+fi
+
+echo "== build and run a program with pkg-config alone"
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+cat >"$work/small.cpp" <<'PROGRAM'
+#include <QApplication>
+#include <plotvane/PlotvaneWidget.h>
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  plotvane::PlotvaneWidget widget;
+  widget.chart().MoveTo(0, 0);
+  widget.chart().LineTo(100, 100);
+  widget.chart().ShowItems();
+  return widget.grab().width() == widget.chart().Width() ? 0 : 1;
+}
+PROGRAM
+# shellcheck disable=SC2046
+c++ -std=c++20 -o "$work/small" "$work/small.cpp" $(pkg-config --cflags --libs plotvane) \
+  -Wl,-rpath,"$prefix/lib"
+QT_QPA_PLATFORM=offscreen "$work/small"
+echo "the installed chart works from CMake and from pkg-config"

@@ -1,0 +1,37 @@
+// A Qt widget showing one standalone axis (a scale control drawing into its own window) at the
+// widget's size, in any layout; grab() returns the scale's picture. Create it after the
+// program's QApplication.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "plotvane/scale/Scale.h"
+
+namespace plotvane {
+
+namespace detail {
+class ControlSite;
+}
+
+class ScaleWidget : public QWidget {
+ public:
+  explicit ScaleWidget(QWidget* parent = nullptr);
+  ~ScaleWidget() override;
+
+  // The scale this widget shows.
+  zrb::TScale& scale() { return *FScale; }
+  const zrb::TScale& scale() const { return *FScale; }
+
+  // The scale's size as it is created.
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::unique_ptr<zrb::TScale> FScale;
+  std::unique_ptr<detail::ControlSite> FSite;
+};
+
+}  // namespace plotvane

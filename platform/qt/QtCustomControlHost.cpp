@@ -142,7 +142,7 @@ class CustomControlWidget : public QWidget {
     // The message carries 16-bit coordinates, as the classic one does.
     message.XPos = static_cast<std::int16_t>(at.x());
     message.YPos = static_cast<std::int16_t>(at.y());
-    Deliver([&] { FControl->WMMouseMove(message); });
+    Deliver([&] { FControl->DeliverMouseMove(message); });
   }
 
   void enterEvent(QEnterEvent*) override {

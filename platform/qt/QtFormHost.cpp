@@ -30,6 +30,10 @@ class FormWidget : public QWidget {
     DeliverEvent([&] {
       FForm->SetBounds(FForm->Left(), FForm->Top(), size.width() + FormFrameWidth,
                        size.height() + FormFrameHeight);
+      // Constraints or OnCanResize may have kept another size: the window takes that one.
+      if (FForm != nullptr && FForm->Host() != nullptr &&
+          (FForm->ClientWidth() != size.width() || FForm->ClientHeight() != size.height()))
+        FForm->Host()->BoundsChanged();
     });
   }
   void moveEvent(QMoveEvent*) override {

@@ -1,13 +1,42 @@
 #include "plotvane/platform/qt/QtHostBase.h"
 
+#include <QContextMenuEvent>
 #include <QPalette>
 #include <algorithm>
 #include <vector>
 
+#include "plotvane/platform/Application.h"
 #include "plotvane/platform/qt/QtHosts.h"
 #include "plotvane/platform/qt/QtText.h"
 
 namespace platform::qt {
+
+namespace {
+
+// Turns Qt's context-menu requests into the control's own. A self-drawn control asks for its
+// menu itself after the right button's release, so the mouse's requests (which Qt makes at the
+// press) stop there; the menu key's requests reach every control. The request never goes on to
+// the parent widget: the control's own handling already asks its parents.
+class ContextMenuFilter : public QObject {
+ public:
+  ContextMenuFilter(TControl& Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() != QEvent::ContextMenu || Watched != parent()) return false;
+    auto* request = static_cast<QContextMenuEvent*>(Event);
+    const bool keyboard = request->reason() == QContextMenuEvent::Keyboard;
+    if (!keyboard && dynamic_cast<TCustomControl*>(&FControl) != nullptr) return true;
+    const TPoint at = keyboard ? TPoint{-1, -1} : TPoint{request->pos().x(), request->pos().y()};
+    TControl* control = &FControl;
+    DeliverEvent([control, at] { control->WMContextMenu(at); });
+    return true;
+  }
+
+ private:
+  TControl& FControl;
+};
+
+}  // namespace
 
 QColor ToQColor(TColor Color) {
   const TColor rgb = ColorToRGB(Color);
@@ -26,9 +55,17 @@ TShiftState ShiftStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifie
 }
 
 QtWidgetHost::QtWidgetHost(TControl& Control, QWidget* Widget)
-    : FControl(Control), FWidget(Widget) {}
+    : FControl(Control), FWidget(Widget) {
+  if (Widget != nullptr) {
+    FFilter = new ContextMenuFilter(Control, Widget);
+    Widget->installEventFilter(FFilter);
+  }
+}
 
 QtWidgetHost::~QtWidgetHost() {
+  if (FWidget && FWidget == QWidget::mouseGrabber()) FWidget->releaseMouse();
+  // The filter refers to the control; it goes before the control does.
+  delete FFilter.data();
   // A widget still alive belongs to this host alone (its Qt parent may have deleted it already).
   delete FWidget.data();
 }
@@ -43,6 +80,7 @@ void QtWidgetHost::ApplyAll() {
   FontChanged();
   ColorChanged();
   CursorChanged();
+  HintChanged();
   ContentChanged();
   VisibleChanged();
 }
@@ -84,6 +122,20 @@ void QtWidgetHost::CursorChanged() {
     FWidget->unsetCursor();
   else
     FWidget->setCursor(ToQCursor(FControl.Cursor()));
+}
+
+void QtWidgetHost::HintChanged() {
+  if (!FWidget) return;
+  const std::string shown = FControl.ShowHint() ? GetShortHint(FControl.Hint()) : std::string();
+  FWidget->setToolTip(QString::fromStdString(shown));
+}
+
+void QtWidgetHost::SetMouseCapture(bool Value) {
+  if (!FWidget) return;
+  if (Value && FWidget->isVisible())
+    FWidget->grabMouse();
+  else if (!Value && QWidget::mouseGrabber() == FWidget)
+    FWidget->releaseMouse();
 }
 
 void QtWidgetHost::ChildrenChanged() {

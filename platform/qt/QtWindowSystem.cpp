@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <cstdlib>
 #include <string>
 
+#include "plotvane/platform/Application.h"
+#include "plotvane/platform/Controls.h"
 #include "plotvane/platform/Screen.h"
 #include "plotvane/platform/qt/QtHostBase.h"
 #include "plotvane/platform/qt/QtHosts.h"
@@ -44,6 +47,20 @@ void EnsureRuntimeDirectory() {
   setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
+// The Escape key ends a drag wherever the keyboard focus is.
+class DragCancelFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(Event)->key() != Qt::Key_Escape)
+      return false;
+    bool cancelled = false;
+    DeliverEvent([&] { cancelled = CancelDrag(); });
+    return cancelled;
+  }
+};
+
 }  // namespace
 
 void StartWindowSystem() {
@@ -52,6 +69,8 @@ void StartWindowSystem() {
   EnsureQtApplication();
   // The application decides when it ends (its main form closing), not the last window.
   QApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication::instance()->installEventFilter(
+      new DragCancelFilter(QCoreApplication::instance()));
   Screen().OnCursorChange = [](TCursor Cursor) { ShowGlobalCursor(Cursor); };
   ShowGlobalCursor(Screen().Cursor());
   active = true;

@@ -11,36 +11,30 @@ std::string GetShortHint(const std::string& Hint) {
   return Hint.substr(0, Hint.find('|'));
 }
 
-void TSizeConstraints::SetMinWidth(int Value) {
+void TSizeConstraints::SetLimit(int& Limit, int Value, int& Opposite, bool IsMaximum) {
   Value = std::max(Value, 0);
-  if (Value == FMinWidth) return;
-  FMinWidth = Value;
-  if (FMaxWidth > 0 && FMaxWidth < Value) FMaxWidth = Value;
+  if (Value == Limit) return;
+  Limit = Value;
+  // The limit set last holds: the opposite one gives way.
+  if (IsMaximum ? (Value > 0 && Opposite > Value) : (Opposite > 0 && Opposite < Value))
+    Opposite = Value;
   Changed();
+}
+
+void TSizeConstraints::SetMinWidth(int Value) {
+  SetLimit(FMinWidth, Value, FMaxWidth, false);
 }
 
 void TSizeConstraints::SetMinHeight(int Value) {
-  Value = std::max(Value, 0);
-  if (Value == FMinHeight) return;
-  FMinHeight = Value;
-  if (FMaxHeight > 0 && FMaxHeight < Value) FMaxHeight = Value;
-  Changed();
+  SetLimit(FMinHeight, Value, FMaxHeight, false);
 }
 
 void TSizeConstraints::SetMaxWidth(int Value) {
-  Value = std::max(Value, 0);
-  if (Value == FMaxWidth) return;
-  FMaxWidth = Value;
-  if (Value > 0 && FMinWidth > Value) FMinWidth = Value;
-  Changed();
+  SetLimit(FMaxWidth, Value, FMinWidth, true);
 }
 
 void TSizeConstraints::SetMaxHeight(int Value) {
-  Value = std::max(Value, 0);
-  if (Value == FMaxHeight) return;
-  FMaxHeight = Value;
-  if (Value > 0 && FMinHeight > Value) FMinHeight = Value;
-  Changed();
+  SetLimit(FMaxHeight, Value, FMinHeight, true);
 }
 
 void TSizeConstraints::Assign(const TPersistent* Source) {

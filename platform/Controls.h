@@ -60,6 +60,7 @@ class TSizeConstraints : public TPersistent {
   TNotifyEvent OnChange;
 
  private:
+  void SetLimit(int& Limit, int Value, int& Opposite, bool IsMaximum);
   void Changed();
   int FMinWidth = 0;
   int FMinHeight = 0;

@@ -54,6 +54,7 @@ void TSizeConstraints::Changed() {
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   FFont.OnChange = [this](TObject*) { FontChanged(); };
   FConstraints.OnChange = [this](TObject*) {
+    if (FHost != nullptr) FHost->ConstraintsChanged();
     int width = FWidth, height = FHeight;
     ApplyConstraints(width, height);
     if (width != FWidth || height != FHeight) SetBounds(FLeft, FTop, width, height);

@@ -458,6 +458,8 @@ class TControlHost {
   virtual void CursorChanged() {}
   // Hint or ShowHint changed.
   virtual void HintChanged() {}
+  // The size limits changed (a window of its own tells the window system about them).
+  virtual void ConstraintsChanged() {}
   // While set, the control's window gets every mouse event (a drag follows the mouse with it).
   virtual void SetMouseCapture(bool) {}
   // The windows of the control's children were created (the focus chain follows TabOrder).

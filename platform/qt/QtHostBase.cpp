@@ -1,6 +1,7 @@
 #include "plotvane/platform/qt/QtHostBase.h"
 
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <algorithm>
 #include <vector>
@@ -13,16 +14,19 @@ namespace platform::qt {
 
 namespace {
 
-// Turns Qt's context-menu requests into the control's own. A self-drawn control asks for its
-// menu itself after the right button's release, so the mouse's requests (which Qt makes at the
-// press) stop there; the menu key's requests reach every control. The request never goes on to
-// the parent widget: the control's own handling already asks its parents.
-class ContextMenuFilter : public QObject {
+// Turns Qt's context-menu requests into the control's own, and hands a standard control's mouse
+// to its drag. A self-drawn control asks for its menu itself after the right button's release,
+// so the mouse's requests (which Qt makes at the press) stop there; the menu key's requests
+// reach every control. The request never goes on to the parent widget: the control's own
+// handling already asks its parents.
+class InputFilter : public QObject {
  public:
-  ContextMenuFilter(TControl& Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
+  InputFilter(TControl& Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
 
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() != QEvent::ContextMenu || Watched != parent()) return false;
+    if (Watched != parent()) return false;
+    if (dynamic_cast<TCustomControl*>(&FControl) == nullptr && DragMouse(Event)) return true;
+    if (Event->type() != QEvent::ContextMenu) return false;
     auto* request = static_cast<QContextMenuEvent*>(Event);
     const bool keyboard = request->reason() == QContextMenuEvent::Keyboard;
     if (!keyboard && dynamic_cast<TCustomControl*>(&FControl) != nullptr) return true;
@@ -33,6 +37,36 @@ class ContextMenuFilter : public QObject {
   }
 
  private:
+  // A standard control's widget handles the mouse itself; while the control drags (or starts
+  // to, by DragMode) the drag gets the mouse instead.
+  bool DragMouse(QEvent* Event) {
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+      return false;
+    auto* mouse = static_cast<QMouseEvent*>(Event);
+    const bool left = mouse->button() == Qt::LeftButton;
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!FControl.Dragging() && !(press && left && FControl.DragMode() == TDragMode::dmAutomatic))
+      return false;
+    const QPoint at = mouse->position().toPoint();
+    const TShiftState shift = ShiftStateOf(mouse->buttons(), mouse->modifiers());
+    TControl* control = &FControl;
+    if (press) {
+      if (left)
+        DeliverEvent([=] { control->WMButtonDown(TMouseButton::mbLeft, shift, at.x(), at.y()); });
+    } else if (type == QEvent::MouseMove) {
+      TWMMouseMove message;
+      message.Keys = shift;
+      message.XPos = static_cast<std::int16_t>(at.x());
+      message.YPos = static_cast<std::int16_t>(at.y());
+      DeliverEvent([=] { control->DeliverMouseMove(message); });
+    } else if (left) {
+      DeliverEvent([=] { control->WMButtonUp(TMouseButton::mbLeft, shift, at.x(), at.y()); });
+    }
+    return true;
+  }
+
   TControl& FControl;
 };
 
@@ -57,7 +91,7 @@ TShiftState ShiftStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifie
 QtWidgetHost::QtWidgetHost(TControl& Control, QWidget* Widget)
     : FControl(Control), FWidget(Widget) {
   if (Widget != nullptr) {
-    FFilter = new ContextMenuFilter(Control, Widget);
+    FFilter = new InputFilter(Control, Widget);
     Widget->installEventFilter(FFilter);
   }
 }
@@ -81,6 +115,7 @@ void QtWidgetHost::ApplyAll() {
   ColorChanged();
   CursorChanged();
   HintChanged();
+  ConstraintsChanged();
   ContentChanged();
   VisibleChanged();
 }

@@ -192,6 +192,17 @@ class TTestForm : public TForm {
       Pattern->Canvas()->FillRect(Rect(140, 20, 180, 60));
     };
     Group->OnClick = [this](TObject*) { Log("RadioGroup " + std::to_string(Group->ItemIndex())); };
+    // The panel can be dragged onto the self-drawn control, which takes nothing else.
+    panel->SetDragMode(TDragMode::dmAutomatic);
+    panel->OnEndDrag = [this](TObject*, TObject* Target, int X, int Y) {
+      Log(std::string("EndDrag ") + (Target == Pattern ? "Pattern " : "none ") + At(X, Y));
+    };
+    Pattern->OnDragOver = [panel](TObject*, TObject* Source, int X, int Y, TDragState State,
+                                  bool& Accept) {
+      Accept = Source == panel;
+      if (State == TDragState::dsDragEnter) Log("DragEnter " + At(X, Y));
+    };
+    Pattern->OnDragDrop = [](TObject*, TObject*, int X, int Y) { Log("DragDrop " + At(X, Y)); };
     Pattern->OnKeyDown = [this](TObject*, std::uint16_t& Key, TShiftState) {
       if (Key == VK_ESCAPE) Close();
     };

@@ -384,3 +384,31 @@ TEST_F(WindowTest, RestingOnTheCheckBoxShowsItsHint) {
   }
   EXPECT_GT(changed, 300) << "no hint appeared";
 }
+
+TEST_F(WindowTest, ThePanelDraggedOntoTheControlIsDroppedThere) {
+  const int x = FPanel.X + 20, y = FPanel.Y + 50;
+  Xdo({"mousemove", std::to_string(x), std::to_string(y)});
+  Pause(200);
+  Xdo({"mousedown", "1"});
+  // Down into the self-drawn control, in steps the window system delivers one by one.
+  for (int step = 1; step <= 6; ++step) {
+    Pause(80);
+    Xdo({"mousemove", std::to_string(x + step * 20), std::to_string(y + step * 30)});
+  }
+  EXPECT_GE(FLog->WaitFor("DragEnter ", 0, true), 0) << "the control never saw the drag";
+  Pause(150);
+  Xdo({"mouseup", "1"});
+  // (x + 120, y + 180) on the screen is that point of the control's client area.
+  const std::string at =
+      std::to_string(x + 120 - FOrigin.X) + " " + std::to_string(y + 180 - FOrigin.Y);
+  const int dropped = WaitFor("DragDrop " + at);
+  WaitFor("EndDrag Pattern " + at, dropped);
+  // The drag had the mouse: the control saw no press, movement or click of it.
+  const auto lines = Between(0, dropped);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.rfind("MouseDown", 0) == 0 ||
+                                   l.rfind("MouseMove [Left]", 0) == 0;
+                          }),
+            0);
+}

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -37,27 +38,67 @@ void TPersistent::AssignError(const TPersistent* Source) const {
   throw EConvertError("Cannot assign a " + source + " to a " + ClassName());
 }
 
-TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {}
+TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
+  if (FOwner != nullptr) FOwner->InsertComponent(this);
+}
 
 TComponent::~TComponent() {
   DestroyComponents();
+  // Whoever asked to hear of this component's end forgets it now.
+  while (!FFreeNotifies.empty()) {
+    TComponent* other = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    other->RemoveFreeNotification(this);
+    other->Notification(this, TOperation::opRemove);
+  }
+  if (FOwner != nullptr) FOwner->RemoveComponent(this);
+  // Components that someone else owns may outlive this one: they have no owner any more.
+  for (TComponent* component : FComponents)
+    component->FOwner = nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  FComponents.push_back(AComponent);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  const auto it = std::find(FComponents.begin(), FComponents.end(), AComponent);
+  if (it != FComponents.end()) FComponents.erase(it);
 }
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
-  for (const auto& component : FComponents)
-    if (component->Name() == AName) return component.get();
+  for (TComponent* component : FComponents)
+    if (component->Name() == AName) return component;
   return nullptr;
 }
 
 void TComponent::DestroyComponents() {
-  // Take each one out of the list before it dies: its destructor may still ask its owner about
+  // Take each one out of the lists before it dies: its destructor may still ask its owner about
   // the components that remain.
-  while (!FComponents.empty()) {
-    std::unique_ptr<TComponent> last = std::move(FComponents.back());
-    FComponents.pop_back();
+  while (!FOwned.empty()) {
+    std::unique_ptr<TComponent> last = std::move(FOwned.back());
+    FOwned.pop_back();
+    RemoveComponent(last.get());
     last.reset();
   }
 }
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (AComponent == nullptr || AComponent == this) return;
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) != FFreeNotifies.end())
+    return;
+  FFreeNotifies.push_back(AComponent);
+  AComponent->FreeNotification(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  const auto it = std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent);
+  if (it == FFreeNotifies.end()) return;
+  FFreeNotifies.erase(it);
+  AComponent->RemoveFreeNotification(this);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}
 
 void TComponent::SetLoading(bool Value) {
   if (Value)

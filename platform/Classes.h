@@ -38,35 +38,48 @@ class TPersistent : public TObject {
   [[noreturn]] void AssignError(const TPersistent* Source) const;
 };
 
+// What happens to a component that another one is told about (Notification).
+enum class TOperation { opInsert, opRemove };
+
 class TComponent : public TPersistent {
  public:
-  // Owner is a back-pointer only: whoever creates a component owns it through a smart pointer.
-  // A component made with Create<T>() is owned by this component itself.
+  // Owner is a back-pointer only: the component enters its owner's list of components, but
+  // whoever creates it owns it through a smart pointer. A component made with Create<T>() is owned
+  // by this component itself.
   explicit TComponent(TComponent* AOwner);
-  // Destroys the owned components (DestroyComponents) first.
+  // Destroys the owned components (DestroyComponents) first, tells the components that asked
+  // for it (FreeNotification) and leaves the owner's list.
   ~TComponent() override;
 
-  // Creates a T with this component as Owner (T(this, Args...)) and keeps it in creation order.
+  // Creates a T with this component as Owner (T(this, Args...)) and keeps it, owned, in creation
+  // order.
   template <class T, class... Args>
   T* Create(Args&&... args) {
     auto component = std::make_unique<T>(this, std::forward<Args>(args)...);
     T* raw = component.get();
-    FComponents.push_back(std::move(component));
+    FOwned.push_back(std::move(component));
     return raw;
   }
-  // The components this one owns, in creation order.
+  // Every component whose Owner this is, in creation order, whoever owns it in memory. The list
+  // does not own them: each one leaves it when it is destroyed.
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-  TComponent* Components(int Index) const { return FComponents.at(Index).get(); }
-  // The owned component with this name (names compare exactly), or null.
+  TComponent* Components(int Index) const { return FComponents.at(Index); }
+  // The component of the list with this name (names compare exactly), or null.
   TComponent* FindComponent(const std::string& AName) const;
-  // Destroys the owned components, the last created first, so that a component never outlives
-  // one it was created before. A destructor that needs its own members while they go calls this
-  // at its start.
+  // Destroys the components made with Create, the last created first, so that a component never
+  // outlives one it was created before. A destructor that needs its own members while they go
+  // calls this at its start.
   void DestroyComponents();
 
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
   virtual void SetName(const std::string& Value) { FName = Value; }
+
+  // Asks to be told (Notification with opRemove) when AComponent is destroyed, and tells
+  // AComponent the same about this one; a component that keeps a pointer to another one it does
+  // not own uses it to forget the pointer in time.
+  void FreeNotification(TComponent* AComponent);
+  void RemoveFreeNotification(TComponent* AComponent);
 
   TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return FComponentState.Contains(TComponentStateItem::csLoading); }
@@ -80,11 +93,21 @@ class TComponent : public TPersistent {
   // Runs once the stored values have been applied; clears the loading state.
   virtual void Loaded();
 
+ protected:
+  // AComponent is going away (opRemove); a descendant forgets what it kept of it and calls the
+  // inherited handling.
+  virtual void Notification(TComponent* AComponent, TOperation Operation);
+
  private:
+  void InsertComponent(TComponent* AComponent);
+  void RemoveComponent(TComponent* AComponent);
+
   TComponent* FOwner = nullptr;
   std::string FName;
   TComponentState FComponentState;
-  std::vector<std::unique_ptr<TComponent>> FComponents;
+  std::vector<TComponent*> FComponents;
+  std::vector<std::unique_ptr<TComponent>> FOwned;
+  std::vector<TComponent*> FFreeNotifies;
 };
 
 }  // namespace platform

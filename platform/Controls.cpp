@@ -1,21 +1,78 @@
 #include "plotvane/platform/Controls.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "plotvane/platform/Menus.h"
 
 namespace platform {
 
+std::string GetShortHint(const std::string& Hint) {
+  return Hint.substr(0, Hint.find('|'));
+}
+
+void TSizeConstraints::SetLimit(int& Limit, int Value, int& Opposite, bool IsMaximum) {
+  Value = std::max(Value, 0);
+  if (Value == Limit) return;
+  Limit = Value;
+  // The limit set last holds: the opposite one gives way.
+  if (IsMaximum ? (Value > 0 && Opposite > Value) : (Opposite > 0 && Opposite < Value))
+    Opposite = Value;
+  Changed();
+}
+
+void TSizeConstraints::SetMinWidth(int Value) {
+  SetLimit(FMinWidth, Value, FMaxWidth, false);
+}
+
+void TSizeConstraints::SetMinHeight(int Value) {
+  SetLimit(FMinHeight, Value, FMaxHeight, false);
+}
+
+void TSizeConstraints::SetMaxWidth(int Value) {
+  SetLimit(FMaxWidth, Value, FMinWidth, true);
+}
+
+void TSizeConstraints::SetMaxHeight(int Value) {
+  SetLimit(FMaxHeight, Value, FMinHeight, true);
+}
+
+void TSizeConstraints::Assign(const TPersistent* Source) {
+  const auto* other = dynamic_cast<const TSizeConstraints*>(Source);
+  if (other == nullptr) return TPersistent::Assign(Source);
+  FMinWidth = other->FMinWidth;
+  FMinHeight = other->FMinHeight;
+  FMaxWidth = other->FMaxWidth;
+  FMaxHeight = other->FMaxHeight;
+  Changed();
+}
+
+void TSizeConstraints::Changed() {
+  if (OnChange) OnChange(this);
+}
+
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   FFont.OnChange = [this](TObject*) { FontChanged(); };
+  FConstraints.OnChange = [this](TObject*) {
+    if (FHost != nullptr) FHost->ConstraintsChanged();
+    int width = FWidth, height = FHeight;
+    ApplyConstraints(width, height);
+    if (width != FWidth || height != FHeight) SetBounds(FLeft, FTop, width, height);
+  };
 }
 
 TControl::~TControl() {
   FFont.OnChange = nullptr;
+  FConstraints.OnChange = nullptr;
+  LeaveDrag();
   if (FParent != nullptr) FParent->RemoveControl(this);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
+  // A pure move is no resize: only a new size asks OnCanResize and the constraints.
+  if ((AWidth != FWidth || AHeight != FHeight) && !CheckNewSize(AWidth, AHeight)) return;
   const bool moved = ALeft != FLeft || ATop != FTop;
   const bool sized = AWidth != FWidth || AHeight != FHeight;
   if (!moved && !sized) return;
@@ -23,11 +80,176 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
+  UpdateAnchorRules();
   if (FHost != nullptr) FHost->BoundsChanged();
   // An aligned control that is moved or sized from outside goes back where alignment puts it.
   if (FAlign != TAlign::alNone && FParent != nullptr && !FParent->FAligning)
     FParent->AlignControls();
   if (sized) SizeChanged();
+}
+
+bool TControl::CheckNewSize(int& NewWidth, int& NewHeight) {
+  int width = NewWidth, height = NewHeight;
+  if (!CanResize(width, height)) return false;
+  ApplyConstraints(width, height);
+  NewWidth = std::max(width, 0);
+  NewHeight = std::max(height, 0);
+  return true;
+}
+
+void TControl::ApplyConstraints(int& NewWidth, int& NewHeight) {
+  int minWidth = FConstraints.MinWidth(), minHeight = FConstraints.MinHeight();
+  int maxWidth = FConstraints.MaxWidth(), maxHeight = FConstraints.MaxHeight();
+  ConstrainedResize(minWidth, minHeight, maxWidth, maxHeight);
+  if (maxWidth > 0 && NewWidth > maxWidth)
+    NewWidth = maxWidth;
+  else if (minWidth > 0 && NewWidth < minWidth)
+    NewWidth = minWidth;
+  if (maxHeight > 0 && NewHeight > maxHeight)
+    NewHeight = maxHeight;
+  else if (minHeight > 0 && NewHeight < minHeight)
+    NewHeight = minHeight;
+}
+
+bool TControl::CanResize(int& NewWidth, int& NewHeight) {
+  bool resize = true;
+  if (OnCanResize) OnCanResize(this, NewWidth, NewHeight, resize);
+  return resize;
+}
+
+void TControl::ConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight) {
+  if (OnConstrainedResize) OnConstrainedResize(this, MinWidth, MinHeight, MaxWidth, MaxHeight);
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  UpdateAnchorRules();
+}
+
+void TControl::SetAnchors(TAnchors Value) {
+  if (Value == FAnchors) return;
+  FAnchors = Value;
+  UpdateAnchorRules();
+}
+
+void TControl::UpdateAnchorRules() {
+  if (FAnchorMove || IsLoading() || FParent == nullptr) return;
+  if (FAnchors == DefaultAnchors) {
+    FOriginalParentSize = TPoint{};
+    return;
+  }
+  auto rule = [](bool low, bool high, int position, int size) {
+    if (high) return low ? size : position;
+    return low ? position : position + size / 2;
+  };
+  FAnchorRules.X = rule(FAnchors.Contains(TAnchorKind::akLeft),
+                        FAnchors.Contains(TAnchorKind::akRight), FLeft, FWidth);
+  FAnchorRules.Y = rule(FAnchors.Contains(TAnchorKind::akTop),
+                        FAnchors.Contains(TAnchorKind::akBottom), FTop, FHeight);
+  FOriginalParentSize = TPoint{FParent->ClientWidth(), FParent->ClientHeight()};
+}
+
+void TControl::AnchorTo(int ParentWidth, int ParentHeight) {
+  if (FAnchors == DefaultAnchors || FAlign != TAlign::alNone) return;
+  if (FOriginalParentSize.X <= 0 && FOriginalParentSize.Y <= 0) {
+    // Nothing recorded yet (the parent had no size): the place now is where the anchors hold it.
+    UpdateAnchorRules();
+    return;
+  }
+  int left = FLeft, top = FTop, width = FWidth, height = FHeight;
+  // One axis: the far edge keeps its distance, both edges stretch the control, neither keeps
+  // the centre in proportion (rounded to the nearest pixel).
+  auto place = [](bool low, bool high, int rule, int original, int parent, int& position,
+                  int& size) {
+    if (high) {
+      if (low)
+        size = parent - (original - rule);
+      else
+        position = rule + (parent - original);
+    } else if (!low && original > 0) {
+      position =
+          static_cast<int>(std::lround(static_cast<double>(rule) * parent / original)) - size / 2;
+    }
+  };
+  place(FAnchors.Contains(TAnchorKind::akLeft), FAnchors.Contains(TAnchorKind::akRight),
+        FAnchorRules.X, FOriginalParentSize.X, ParentWidth, left, width);
+  place(FAnchors.Contains(TAnchorKind::akTop), FAnchors.Contains(TAnchorKind::akBottom),
+        FAnchorRules.Y, FOriginalParentSize.Y, ParentHeight, top, height);
+  FAnchorMove = true;
+  try {
+    SetBounds(left, top, width, height);
+  } catch (...) {
+    FAnchorMove = false;
+    throw;
+  }
+  FAnchorMove = false;
+}
+
+void TControl::SetHint(const std::string& Value) {
+  if (Value == FHint) return;
+  FHint = Value;
+  if (FHost != nullptr) FHost->HintChanged();
+}
+
+void TControl::SetShowHint(bool Value) {
+  FParentShowHint = false;
+  if (Value == FShowHint) return;
+  FShowHint = Value;
+  ShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool Value) {
+  if (Value == FParentShowHint) return;
+  FParentShowHint = Value;
+  TakeParentShowHint();
+}
+
+void TControl::TakeParentShowHint() {
+  if (!FParentShowHint || FParent == nullptr || FParent->FShowHint == FShowHint) return;
+  FShowHint = FParent->FShowHint;
+  ShowHintChanged();
+}
+
+void TControl::ShowHintChanged() {
+  if (FHost != nullptr) FHost->HintChanged();
+  if (auto* self = dynamic_cast<TWinControl*>(this)) {
+    const std::vector<TControl*> children = self->Controls();
+    for (TControl* child : children)
+      child->TakeParentShowHint();
+  }
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value) {
+  if (Value == FPopupMenu) return;
+  // The link to a menu given up stays: the menu may still name this control as its
+  // PopupComponent, and either side's end clears only what pointed at it.
+  FPopupMenu = Value;
+  if (Value != nullptr) Value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
+}
+
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
+  if (OnContextPopup) OnContextPopup(this, MousePos, Handled);
+}
+
+bool TControl::WMContextMenu(TPoint MousePos) {
+  const bool fromKeyboard = MousePos.X == -1 && MousePos.Y == -1;
+  bool handled = false;
+  DoContextPopup(MousePos, handled);
+  if (handled) return true;
+  if (FPopupMenu != nullptr && FPopupMenu->AutoPopup()) {
+    const TPoint at = ClientToScreen(fromKeyboard ? TPoint{} : MousePos);
+    FPopupMenu->SetPopupComponent(this);
+    FPopupMenu->Popup(at.X, at.Y);
+    return true;
+  }
+  if (FParent == nullptr) return false;
+  return FParent->WMContextMenu(fromKeyboard ? MousePos
+                                             : TPoint{MousePos.X + FLeft, MousePos.Y + FTop});
 }
 
 void TControl::SizeChanged() {
@@ -153,12 +375,19 @@ void TControl::Resize() {
   if (OnResize) OnResize(this);
 }
 
+void TControl::DeliverMouseMove(const TWMMouseMove& Message) {
+  if (DragTakesMove(ClientToScreen(TPoint{Message.XPos, Message.YPos}))) return;
+  WMMouseMove(Message);
+}
+
 void TControl::WMButtonDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (DragTakesPress(ClientToScreen(TPoint{X, Y}), Button)) return;
   if (Button == TMouseButton::mbLeft) FClicked = true;
   MouseDown(Button, Shift, X, Y);
 }
 
 void TControl::WMButtonDblClk(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (DragTakesPress(ClientToScreen(TPoint{X, Y}), Button)) return;
   // The second press of a double click starts no click of its own.
   FClicked = false;
   if (Button == TMouseButton::mbLeft) DblClick();
@@ -166,11 +395,14 @@ void TControl::WMButtonDblClk(TMouseButton Button, TShiftState Shift, int X, int
 }
 
 void TControl::WMButtonUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == TMouseButton::mbLeft && DragTakesRelease(ClientToScreen(TPoint{X, Y}))) return;
   if (Button == TMouseButton::mbLeft && FClicked) {
     FClicked = false;
     if (X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight()) Click();
   }
   MouseUp(Button, Shift, X, Y);
+  // The menu comes after the release, so the control has seen the whole click first.
+  if (Button == TMouseButton::mbRight) WMContextMenu(TPoint{X, Y});
 }
 
 }  // namespace platform

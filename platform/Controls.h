@@ -14,8 +14,81 @@
 
 namespace platform {
 
+class TControl;
 class TWinControl;
 class TControlHost;
+class TPopupMenu;
+
+// The edges of its parent a control keeps its distance to when the parent is resized. With
+// neither left nor right (top nor bottom) the control keeps its centre in proportion.
+enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+inline constexpr TAnchors DefaultAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+
+// dmAutomatic: a left press starts dragging the control at once.
+enum class TDragMode { dmManual, dmAutomatic };
+// Only dkDrag moves things; the platform has no docking, so dkDock controls never drag.
+enum class TDragKind { dkDrag, dkDock };
+enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+
+// The cursors shown while dragging: over a target that accepts, and over one that does not.
+inline constexpr TCursor crDrag = -12;
+inline constexpr TCursor crNoDrop = -13;
+
+// How far the mouse must move with the button held before a drag that was not begun immediately
+// starts.
+inline constexpr int DefaultDragThreshold = 5;
+
+// What is being dragged. OnStartDrag may hand in an object of its own (which it keeps owning);
+// otherwise the platform drags the control itself, and targets see the control as Source.
+class TDragObject : public TObject {};
+
+// Size limits of a control; 0 means no limit. A change applies them to the control at once.
+class TSizeConstraints : public TPersistent {
+ public:
+  int MinWidth() const { return FMinWidth; }
+  int MinHeight() const { return FMinHeight; }
+  int MaxWidth() const { return FMaxWidth; }
+  int MaxHeight() const { return FMaxHeight; }
+  // Negative values are stored as 0. A maximum below the minimum lowers the minimum to it and a
+  // minimum above the maximum raises the maximum, so the value set last always holds.
+  void SetMinWidth(int Value);
+  void SetMinHeight(int Value);
+  void SetMaxWidth(int Value);
+  void SetMaxHeight(int Value);
+  void Assign(const TPersistent* Source) override;
+  TNotifyEvent OnChange;
+
+ private:
+  void SetLimit(int& Limit, int Value, int& Opposite, bool IsMaximum);
+  void Changed();
+  int FMinWidth = 0;
+  int FMinHeight = 0;
+  int FMaxWidth = 0;
+  int FMaxHeight = 0;
+};
+
+using TCanResizeEvent =
+    std::function<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+using TConstrainedResizeEvent = std::function<void(TObject* Sender, int& MinWidth, int& MinHeight,
+                                                   int& MaxWidth, int& MaxHeight)>;
+// MousePos in client coordinates, (-1, -1) when the keyboard asked for the menu.
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
+using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y,
+                                          TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+// Target is null (and X, Y are 0) when nothing took the drop.
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
+// The part of a hint before the first "|", which is what the tooltip shows.
+std::string GetShortHint(const std::string& Hint);
+
+// The control under a screen point: the deepest visible one, in the forms of the application
+// and in the tree of the control being dragged; null over none of them.
+TControl* FindDragTarget(TPoint Screen);
+// Ends the drag in progress without a drop (the Escape key); false when there was none.
+bool CancelDrag();
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -79,6 +152,8 @@ class TControl : public TComponent {
   // When the size changed, an aligned parent lays its children out again, a container lays out
   // its own children, and Resize runs (not while loading).
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  // Records where the anchors hold the control, now that the stored values are in place.
+  void Loaded() override;
   virtual int ClientWidth() const { return FWidth; }
   virtual int ClientHeight() const { return FHeight; }
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
@@ -105,6 +180,43 @@ class TControl : public TComponent {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor Value);
 
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors Value);
+  TSizeConstraints* Constraints() { return &FConstraints; }
+  const TSizeConstraints* Constraints() const { return &FConstraints; }
+  void SetConstraints(const TSizeConstraints* Value) { FConstraints.Assign(Value); }
+
+  // The tooltip shows the hint's first part while ShowHint is set. While ParentShowHint is set
+  // the control takes its parent's ShowHint; setting ShowHint clears it.
+  const std::string& Hint() const { return FHint; }
+  void SetHint(const std::string& Value);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value);
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool Value);
+
+  // The menu a right click (or the menu key) brings up, after OnContextPopup has had its say. A
+  // control without one leaves the request to its parent.
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value);
+
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode Value) { FDragMode = Value; }
+  TDragKind DragKind() const { return FDragKind; }
+  void SetDragKind(TDragKind Value) { FDragKind = Value; }
+  TCursor DragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+  // Starts dragging this control: OnStartDrag runs at once; the drag itself starts now
+  // (Immediate) or once the mouse has moved Threshold pixels (negative: the default threshold).
+  // Until then the control gets its mouse calls as usual, and a release ends the drag with no
+  // target. Once started, the mouse belongs to the drag until the left button is released: the
+  // control under the mouse is asked OnDragOver, takes OnDragDrop if it accepted, and the source
+  // hears OnEndDrag.
+  void BeginDrag(bool Immediate, int Threshold = -1);
+  // Ends the drag this control is the source of: with Drop, a target that accepted takes it.
+  void EndDrag(bool Drop);
+  bool Dragging() const;
+
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* Value);
 
@@ -127,13 +239,31 @@ class TControl : public TComponent {
   virtual void KeyUp(std::uint16_t& Key, TShiftState Shift);
   virtual void KeyPress(char& Key);
   virtual void Resize();
+  // Raises OnCanResize; false refuses the new bounds.
+  virtual bool CanResize(int& NewWidth, int& NewHeight);
+  // Raises OnConstrainedResize with the limits from Constraints.
+  virtual void ConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
+  // Raises OnContextPopup.
+  virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+  // The drag entry points; each raises its event.
+  virtual void DoStartDrag(TDragObject*& DragObject);
+  virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  virtual void DragDrop(TObject* Source, int X, int Y);
+  virtual void DoEndDrag(TObject* Target, int X, int Y);
 
   // The button messages as the window system delivers them. A left press followed by a left
   // release inside the client area is a click: Click runs before MouseUp. A double click is
   // DblClick followed by MouseDown with ssDouble; the release after it is no click.
   void WMButtonDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void WMButtonDblClk(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // A right release then asks for the context menu (WMContextMenu). A drag in progress takes
+  // the left button's messages for itself.
   void WMButtonUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The window system's mouse movement: a drag in progress takes it, otherwise WMMouseMove.
+  void DeliverMouseMove(const TWMMouseMove& Message);
+  // The request for a context menu at MousePos (client coordinates; (-1, -1) from the keyboard).
+  // True when this control or one of its parents dealt with it.
+  bool WMContextMenu(TPoint MousePos);
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -144,6 +274,13 @@ class TControl : public TComponent {
   TMouseWheelUpDownEvent OnMouseWheelDown;
   TMouseWheelUpDownEvent OnMouseWheelUp;
   TNotifyEvent OnResize;
+  TCanResizeEvent OnCanResize;
+  TConstrainedResizeEvent OnConstrainedResize;
+  TContextPopupEvent OnContextPopup;
+  TStartDragEvent OnStartDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
@@ -162,10 +299,27 @@ class TControl : public TComponent {
   // The caption text of controls that show one.
   const std::string& ControlText() const { return FText; }
   void SetControlText(const std::string& Value);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   friend class TWinControl;
   void TakeParentFont();
+  void TakeParentShowHint();
+  void ShowHintChanged();
+  // Runs OnCanResize and the constraints on a new size; false when the resize was refused.
+  bool CheckNewSize(int& NewWidth, int& NewHeight);
+  void ApplyConstraints(int& NewWidth, int& NewHeight);
+  // Remembers where the anchors hold the control, for the parent's client size now.
+  void UpdateAnchorRules();
+  // Places the control by its anchors in a parent whose client area is now ParentWidth x
+  // ParentHeight.
+  void AnchorTo(int ParentWidth, int ParentHeight);
+  // The drag's share of the mouse messages (DragDrop.cpp): true when the drag took the message.
+  bool DragTakesMove(TPoint At);
+  bool DragTakesRelease(TPoint At);
+  bool DragTakesPress(TPoint At, TMouseButton Button);
+  // A control that goes away leaves the drag without any event.
+  void LeaveDrag();
 
   int FLeft = 0;
   int FTop = 0;
@@ -182,6 +336,20 @@ class TControl : public TComponent {
   std::string FText;
   TWinControl* FParent = nullptr;
   TControlHost* FHost = nullptr;
+  TAnchors FAnchors = DefaultAnchors;
+  // Left, Width or the centre (and Top, Height or the middle) that the anchors hold, recorded
+  // against the parent's client size then; a size of 0 records nothing yet.
+  TPoint FAnchorRules;
+  TPoint FOriginalParentSize;
+  bool FAnchorMove = false;
+  TSizeConstraints FConstraints;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TPopupMenu* FPopupMenu = nullptr;
+  TDragMode FDragMode = TDragMode::dmManual;
+  TDragKind FDragKind = TDragKind::dkDrag;
+  TCursor FDragCursor = crDrag;
 };
 
 // A control that can hold child controls (non-owning list, in insertion order) and that gets a
@@ -288,6 +456,12 @@ class TControlHost {
   virtual void FontChanged() {}
   virtual void ColorChanged() {}
   virtual void CursorChanged() {}
+  // Hint or ShowHint changed.
+  virtual void HintChanged() {}
+  // The size limits changed (a window of its own tells the window system about them).
+  virtual void ConstraintsChanged() {}
+  // While set, the control's window gets every mouse event (a drag follows the mouse with it).
+  virtual void SetMouseCapture(bool) {}
   // The windows of the control's children were created (the focus chain follows TabOrder).
   virtual void ChildrenChanged() {}
   // The screen position of the client area's top-left pixel.

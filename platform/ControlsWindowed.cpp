@@ -27,6 +27,8 @@ void TWinControl::InsertControl(TControl* Control) {
   FControls.push_back(Control);
   Control->FParent = this;
   Control->TakeParentFont();
+  Control->TakeParentShowHint();
+  Control->UpdateAnchorRules();
   if (Control->Align() != TAlign::alNone) AlignControls();
   if (auto* win = dynamic_cast<TWinControl*>(Control); win != nullptr && FHandleAllocated) {
     win->HandleNeeded();
@@ -97,6 +99,10 @@ void TWinControl::AlignControls() {
   placeAll(TAlign::alLeft);
   placeAll(TAlign::alRight);
   placeAll(TAlign::alClient);
+  // Controls that are not aligned follow their anchors.
+  const std::vector<TControl*> children = FControls;
+  for (TControl* c : children)
+    c->AnchorTo(ClientWidth(), ClientHeight());
   FAligning = false;
 }
 

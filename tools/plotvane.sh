@@ -2,7 +2,7 @@
 # Sets up a Debian 12 machine, builds the project and runs the demo or the tests.
 #   plotvane.sh setup   install the missing Debian packages
 #   plotvane.sh build   setup, then build the Release configuration
-#   plotvane.sh run     build, then start the demo program
+#   plotvane.sh run     check for a display, build the demo program alone, then start it
 #   plotvane.sh test    build, then run every test (unit, real-window, benchmark smoke runs)
 #   plotvane.sh asan    setup, then build the sanitizer configuration and run the unit tests under it
 set -euo pipefail
@@ -34,6 +34,19 @@ setup() {
   fi
 }
 
+# Qt wants a runtime directory of the user's own (mode 0700) and warns when none is set, as under
+# sudo or a plain root shell; give it a private one.
+private_runtime_dir() {
+  [ -n "${XDG_RUNTIME_DIR:-}" ] && return 0
+  local dir="${TMPDIR:-/tmp}/plotvane-runtime-$(id -u)"
+  mkdir -p -m 0700 "$dir" 2>/dev/null || true
+  if [ ! -d "$dir" ] || [ -L "$dir" ] || [ ! -O "$dir" ]; then
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/plotvane-runtime.XXXXXX")
+  fi
+  chmod 0700 "$dir"
+  export XDG_RUNTIME_DIR="$dir"
+}
+
 build() {
   setup
   cmake --preset release >/dev/null
@@ -44,13 +57,20 @@ case "${1:-}" in
   setup) setup ;;
   build) build ;;
   run)
-    build
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "The demo is a desktop program and needs a display, but DISPLAY is not set." >&2
-      echo "Run it from a graphical session, or under a virtual display:" >&2
-      echo "  xvfb-run -s '-screen 0 1280x1024x24' build/release/app/plotvane" >&2
+      cat >&2 <<'EOF'
+The demo is a desktop program and needs a display, but none is set (DISPLAY is empty).
+Run this command in a terminal of your desktop session (X11 or Wayland), where the window
+opens on your screen.
+For automation on a machine without a screen, give it a virtual display instead:
+  xvfb-run -a bash tools/plotvane.sh run
+EOF
       exit 1
     fi
+    setup
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target plotvane
+    private_runtime_dir
     exec build/release/app/plotvane
     ;;
   test)

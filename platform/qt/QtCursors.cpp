@@ -51,6 +51,10 @@ QCursor ToQCursor(TCursor Cursor) {
       return QCursor(Qt::SizeAllCursor);
     case crHandPoint:
       return QCursor(Qt::PointingHandCursor);
+    case crDrag:
+      return QCursor(Qt::DragMoveCursor);
+    case crNoDrop:
+      return QCursor(Qt::ForbiddenCursor);
     default:
       break;
   }

@@ -159,7 +159,7 @@ class CustomControlWidget : public QWidget {
     // The message carries 16-bit coordinates, as the classic one does.
     message.XPos = static_cast<std::int16_t>(at.x());
     message.YPos = static_cast<std::int16_t>(at.y());
-    Deliver([&] { FControl->WMMouseMove(message); });
+    Deliver([&] { FControl->DeliverMouseMove(message); });
   }
 
   void enterEvent(QEnterEvent*) override {
@@ -253,12 +253,27 @@ class QtCustomControlHost : public QtWidgetHost {
   void Invalidate() override {
     if (auto* widget = Custom()) widget->RequestPaint();
   }
+  void BoundsChanged() override {
+    QtWidgetHost::BoundsChanged();
+    // A control's picture depends on its size: a resized control is painted again as a whole.
+    // Qt only asks for the uncovered part, and a present that comes first would show the old
+    // picture there without running Paint.
+    auto* widget = Custom();
+    if (widget == nullptr) return;
+    const QSize size(Control().Width(), Control().Height());
+    if (size != FPaintedSize) {
+      FPaintedSize = size;
+      widget->RequestPaint();
+    }
+  }
   void Present() override {
     if (auto* widget = Custom()) widget->PresentNow();
   }
 
  private:
   CustomControlWidget* Custom() const { return static_cast<CustomControlWidget*>(Widget()); }
+
+  QSize FPaintedSize;
 };
 
 }  // namespace

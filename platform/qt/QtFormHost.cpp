@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Forms.h"
@@ -30,6 +31,10 @@ class FormWidget : public QWidget {
     DeliverEvent([&] {
       FForm->SetBounds(FForm->Left(), FForm->Top(), size.width() + FormFrameWidth,
                        size.height() + FormFrameHeight);
+      // Constraints or OnCanResize may have kept another size: the window takes that one.
+      if (FForm != nullptr && FForm->Host() != nullptr &&
+          (FForm->ClientWidth() != size.width() || FForm->ClientHeight() != size.height()))
+        FForm->Host()->BoundsChanged();
     });
   }
   void moveEvent(QMoveEvent*) override {
@@ -63,6 +68,19 @@ class QtFormHost : public QtWidgetHost {
   }
   void ContentChanged() override {
     if (QWidget* widget = Widget()) widget->setWindowTitle(QString::fromStdString(FForm.Caption()));
+  }
+  void ConstraintsChanged() override {
+    QWidget* widget = Widget();
+    if (widget == nullptr) return;
+    // The limits are the frame's; the window system's are the client area's.
+    const TSizeConstraints& limits = *FForm.Constraints();
+    auto client = [](int Limit, int Frame, int None) {
+      return Limit > 0 ? std::max(Limit - Frame, 0) : None;
+    };
+    widget->setMinimumSize(client(limits.MinWidth(), FormFrameWidth, 0),
+                           client(limits.MinHeight(), FormFrameHeight, 0));
+    widget->setMaximumSize(client(limits.MaxWidth(), FormFrameWidth, QWIDGETSIZE_MAX),
+                           client(limits.MaxHeight(), FormFrameHeight, QWIDGETSIZE_MAX));
   }
 
  private:

@@ -1,13 +1,76 @@
 #include "plotvane/platform/qt/QtHostBase.h"
 
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <algorithm>
 #include <vector>
 
+#include "plotvane/platform/Application.h"
 #include "plotvane/platform/qt/QtHosts.h"
 #include "plotvane/platform/qt/QtText.h"
 
 namespace platform::qt {
+
+namespace {
+
+// Turns Qt's context-menu requests into the control's own, and hands a standard control's mouse
+// to its drag. A self-drawn control asks for its menu itself after the right button's release,
+// so the mouse's requests (which Qt makes at the press) stop there; the menu key's requests
+// reach every control. The request never goes on to the parent widget: the control's own
+// handling already asks its parents.
+class InputFilter : public QObject {
+ public:
+  InputFilter(TControl& Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched != parent()) return false;
+    if (dynamic_cast<TCustomControl*>(&FControl) == nullptr && DragMouse(Event)) return true;
+    if (Event->type() != QEvent::ContextMenu) return false;
+    auto* request = static_cast<QContextMenuEvent*>(Event);
+    const bool keyboard = request->reason() == QContextMenuEvent::Keyboard;
+    if (!keyboard && dynamic_cast<TCustomControl*>(&FControl) != nullptr) return true;
+    const TPoint at = keyboard ? TPoint{-1, -1} : TPoint{request->pos().x(), request->pos().y()};
+    TControl* control = &FControl;
+    DeliverEvent([control, at] { control->WMContextMenu(at); });
+    return true;
+  }
+
+ private:
+  // A standard control's widget handles the mouse itself; while the control drags (or starts
+  // to, by DragMode) the drag gets the mouse instead.
+  bool DragMouse(QEvent* Event) {
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+      return false;
+    auto* mouse = static_cast<QMouseEvent*>(Event);
+    const bool left = mouse->button() == Qt::LeftButton;
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!FControl.Dragging() && !(press && left && FControl.DragMode() == TDragMode::dmAutomatic))
+      return false;
+    const QPoint at = mouse->position().toPoint();
+    const TShiftState shift = ShiftStateOf(mouse->buttons(), mouse->modifiers());
+    TControl* control = &FControl;
+    if (press) {
+      if (left)
+        DeliverEvent([=] { control->WMButtonDown(TMouseButton::mbLeft, shift, at.x(), at.y()); });
+    } else if (type == QEvent::MouseMove) {
+      TWMMouseMove message;
+      message.Keys = shift;
+      message.XPos = static_cast<std::int16_t>(at.x());
+      message.YPos = static_cast<std::int16_t>(at.y());
+      DeliverEvent([=] { control->DeliverMouseMove(message); });
+    } else if (left) {
+      DeliverEvent([=] { control->WMButtonUp(TMouseButton::mbLeft, shift, at.x(), at.y()); });
+    }
+    return true;
+  }
+
+  TControl& FControl;
+};
+
+}  // namespace
 
 QColor ToQColor(TColor Color) {
   const TColor rgb = ColorToRGB(Color);
@@ -26,9 +89,17 @@ TShiftState ShiftStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifie
 }
 
 QtWidgetHost::QtWidgetHost(TControl& Control, QWidget* Widget)
-    : FControl(Control), FWidget(Widget) {}
+    : FControl(Control), FWidget(Widget) {
+  if (Widget != nullptr) {
+    FFilter = new InputFilter(Control, Widget);
+    Widget->installEventFilter(FFilter);
+  }
+}
 
 QtWidgetHost::~QtWidgetHost() {
+  if (FWidget && FWidget == QWidget::mouseGrabber()) FWidget->releaseMouse();
+  // The filter refers to the control; it goes before the control does.
+  delete FFilter.data();
   // A widget still alive belongs to this host alone (its Qt parent may have deleted it already).
   delete FWidget.data();
 }
@@ -43,6 +114,8 @@ void QtWidgetHost::ApplyAll() {
   FontChanged();
   ColorChanged();
   CursorChanged();
+  HintChanged();
+  ConstraintsChanged();
   ContentChanged();
   VisibleChanged();
 }
@@ -84,6 +157,20 @@ void QtWidgetHost::CursorChanged() {
     FWidget->unsetCursor();
   else
     FWidget->setCursor(ToQCursor(FControl.Cursor()));
+}
+
+void QtWidgetHost::HintChanged() {
+  if (!FWidget) return;
+  const std::string shown = FControl.ShowHint() ? GetShortHint(FControl.Hint()) : std::string();
+  FWidget->setToolTip(QString::fromStdString(shown));
+}
+
+void QtWidgetHost::SetMouseCapture(bool Value) {
+  if (!FWidget) return;
+  if (Value && FWidget->isVisible())
+    FWidget->grabMouse();
+  else if (!Value && QWidget::mouseGrabber() == FWidget)
+    FWidget->releaseMouse();
 }
 
 void QtWidgetHost::ChildrenChanged() {

@@ -32,6 +32,8 @@ class QtWidgetHost : public TControlHost {
   void FontChanged() override;
   void ColorChanged() override;
   void CursorChanged() override;
+  void HintChanged() override;
+  void SetMouseCapture(bool Value) override;
   void ChildrenChanged() override;
   TPoint ClientOrigin() const override;
 
@@ -50,6 +52,7 @@ class QtWidgetHost : public TControlHost {
  private:
   TControl& FControl;
   QPointer<QWidget> FWidget;
+  QPointer<QObject> FFilter;
   bool FFillsBackground = false;
 };
 

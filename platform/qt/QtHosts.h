@@ -18,6 +18,7 @@ class TPanel;
 class TBitBtn;
 class TCheckBox;
 class TRadioGroup;
+class TPopupMenu;
 }  // namespace platform
 
 namespace platform::qt {
@@ -44,6 +45,10 @@ void QuitEventLoop();
 void ProcessEvents();
 // Runs Task once the event loop is back in control.
 void PostToEventLoop(std::function<void()> Task);
+
+// Shows the menu at a screen point until the user chooses an item (whose Click then runs) or
+// dismisses it.
+void ShowPopupMenu(TPopupMenu& Menu, TPoint Screen);
 
 // The modal information box with an OK button.
 void ShowInfoBox(const std::string& Title, const std::string& Text);

@@ -151,7 +151,13 @@ class DemoProgram : public ::testing::Test {
       if (id.empty()) Pause(100);
     }
     ASSERT_FALSE(id.empty()) << "no window titled \"Dual Plotvane Layers\"";
-    std::istringstream geometry(Output({"xdotool", "getwindowgeometry", "--shell", id}));
+    FWindow = id;
+    ReadGeometry();
+  }
+
+  // Where the window's client area is now, and how large.
+  void ReadGeometry() {
+    std::istringstream geometry(Output({"xdotool", "getwindowgeometry", "--shell", FWindow}));
     for (std::string line; std::getline(geometry, line);) {
       const auto eq = line.find('=');
       if (eq == std::string::npos) continue;
@@ -239,6 +245,7 @@ class DemoProgram : public ::testing::Test {
   }
 
   std::string FTestName;
+  std::string FWindow;
   std::filesystem::path FDir;
   std::unique_ptr<e2e::VirtualDisplay> FDisplay;
   std::unique_ptr<e2e::Process> FProgram;
@@ -453,6 +460,96 @@ TEST_F(DemoProgram, LayoutItemsMoveTheAxes) {
         EXPECT_EQ(Count(shot, *where.first, Red), 0) << "a red axis " << side;
     }
   }
+}
+
+// What the screen must show for the window at its current size: the panel across the whole
+// width, the chart laid out again in the rest (its data-area frame at the new right margin), and
+// no pixel of the chart's margins left white from a picture that was never painted.
+std::vector<std::string> ResizeFaults(const Screenshot& Shot, Point Origin, int ClientWidth,
+                                      int ClientHeight) {
+  std::vector<std::string> faults;
+  auto fault = [&](const std::string& What, int Got) {
+    faults.push_back(What + " (" + std::to_string(Got) + ")");
+  };
+  // The chart keeps a minimum size of its margins plus a small data area.
+  const int chartWidth = std::max(ClientWidth, StoredMargins.Left + StoredMargins.Right + 80);
+  const int chartHeight =
+      std::max(ClientHeight - ChartTop, StoredMargins.Top + StoredMargins.Bottom + 20);
+  const int right = std::min(ClientWidth, chartWidth) - 1;
+  const int bottom = std::min(ClientHeight, ChartTop + chartHeight) - 1;
+  const Area data{Origin.X + StoredMargins.Left, Origin.Y + ChartTop + StoredMargins.Top,
+                  Origin.X + chartWidth - StoredMargins.Right,
+                  Origin.Y + ChartTop + chartHeight - StoredMargins.Bottom};
+  // Below the chart's minimum the window shows only part of it.
+  const Area shown{data.Left, data.Top, std::min(data.Right, Origin.X + right),
+                   std::min(data.Bottom, Origin.Y + bottom)};
+  if (shown.Right == data.Right) {
+    const Area frameColumn{data.Right, data.Top + 1, data.Right, shown.Bottom - 1};
+    const int frame = Count(Shot, frameColumn, IsDark);
+    if (frame < frameColumn.Height() * 9 / 10) fault("no frame at the right margin", frame);
+  }
+  const Area rightMargin{data.Right + 1, data.Top, Origin.X + right, data.Bottom};
+  if (rightMargin.Width() > 0) {
+    const int face = Count(Shot, rightMargin, Silver);
+    if (face != rightMargin.Width() * rightMargin.Height())
+      fault("the right margin is not the chart's colour", face);
+  }
+  const Area chart{Origin.X, Origin.Y + ChartTop, Origin.X + right, Origin.Y + bottom};
+  int stale = 0;
+  for (int y = chart.Top; y <= chart.Bottom; ++y)
+    for (int x = chart.Left; x <= chart.Right; ++x)
+      if (!data.Contains(x, y) && Shot.Pixel(x, y) == White) ++stale;
+  if (stale != 0) fault("white pixels outside the data area", stale);
+  const int white = Count(Shot, shown, White);
+  if (white < shown.Width() * shown.Height() / 3) fault("the data area is not white", white);
+  // Above its controls the panel shows its face across the whole width, and its lowered bevel's
+  // light edge at the window's right edge.
+  const Area panelFace{Origin.X + 2, Origin.Y + 3, Origin.X + ClientWidth - 3, Origin.Y + 6};
+  const int face = Count(Shot, panelFace, Silver);
+  if (face != panelFace.Width() * panelFace.Height()) fault("the panel is not that wide", face);
+  const Area panelEdge{Origin.X + ClientWidth - 1, Origin.Y + 2, Origin.X + ClientWidth - 1,
+                       Origin.Y + 6};
+  const int edge = Count(Shot, panelEdge, White);
+  if (edge != panelEdge.Height()) fault("the panel does not reach the right edge", edge);
+  return faults;
+}
+
+TEST_F(DemoProgram, EveryResizeLaysTheWindowOutAgainAndRepaintsIt) {
+  // Room on the screen to grow.
+  Xdo({"windowmove", FWindow, "10", "10"});
+  Pause(300);
+  auto resize = [&](int Width, int Height) {
+    Xdo({"windowsize", FWindow, std::to_string(Width), std::to_string(Height)});
+  };
+  // A loaded machine may take a moment to repaint; a stale picture never comes right.
+  auto expectShows = [&](const std::string& Label) {
+    ReadGeometry();
+    std::vector<std::string> faults;
+    for (int attempt = 0; attempt < 15; ++attempt) {
+      Pause(200);
+      faults = ResizeFaults(Shoot(Label), FOrigin, FClientWidth, FClientHeight);
+      if (faults.empty()) break;
+    }
+    for (const std::string& f : faults)
+      ADD_FAILURE() << Label << " " << FClientWidth << "x" << FClientHeight << ": " << f;
+  };
+  const struct {
+    const char* Label;
+    int Width, Height;
+  } steps[] = {
+      {"larger", 1100, 850}, {"smaller", 600, 500},    {"tiny", 150, 150},
+      {"back", 765, 702},    {"wide-flat", 1200, 300},
+  };
+  for (const auto& step : steps) {
+    resize(step.Width, step.Height);
+    expectShows(step.Label);
+  }
+  // A quick run of sizes, as dragging a window edge gives, ends in the picture of the last one.
+  for (const auto& [w, h] : {std::pair{700, 600}, {1000, 900}, {250, 200}, {900, 750}, {820, 640}})
+    resize(w, h);
+  expectShows("rapid");
+  EXPECT_EQ(FClientWidth, 820);
+  EXPECT_EQ(FClientHeight, 640);
 }
 
 TEST_F(DemoProgram, ExitEndsTheProgramWithStatusZero) {

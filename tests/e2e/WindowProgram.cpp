@@ -10,6 +10,7 @@
 #include "plotvane/platform/Buttons.h"
 #include "plotvane/platform/ExtCtrls.h"
 #include "plotvane/platform/Forms.h"
+#include "plotvane/platform/Menus.h"
 #include "plotvane/platform/StdCtrls.h"
 
 using namespace platform;
@@ -131,6 +132,27 @@ class TTestForm : public TForm {
     Box = Create<TCheckBox>(panel);
     Group = Create<TRadioGroup>(panel);
     Button = Create<TBitBtn>(panel);
+    // The panel's menu: an item to choose, a checked one, a line and one that cannot be chosen.
+    Menu = Create<TPopupMenu>();
+    const struct {
+      const char* Caption;
+      bool Checked, Enabled;
+    } items[] = {{"First", false, true},
+                 {"Second", true, true},
+                 {"-", false, true},
+                 {"Unavailable", false, false}};
+    for (const auto& i : items) {
+      auto* item = Create<TMenuItem>();
+      item->SetCaption(i.Caption);
+      item->SetChecked(i.Checked);
+      item->SetEnabled(i.Enabled);
+      const std::string caption = i.Caption;
+      item->OnClick = [caption](TObject*) { Log("Menu " + caption); };
+      Menu->Items()->Add(item);
+    }
+    Menu->OnPopup = [this](TObject*) {
+      Log("Popup at " + At(Menu->PopupPoint().X, Menu->PopupPoint().Y));
+    };
     ReadState([&] {
       SetBounds(100, 80, 608, 508);
       SetCaption("Plotvane window test");
@@ -158,6 +180,9 @@ class TTestForm : public TForm {
       glyph.Canvas()->FillRect(Rect(5, 5, 16, 16));
       Button->SetGlyph(&glyph);
       Button->SetTabOrder(2);
+      panel->SetPopupMenu(Menu);
+      Box->SetHint("Draws a green square|Draws a green square on the pattern");
+      Box->SetShowHint(true);
     });
     Button->OnClick = [](TObject*) { Log("Button"); };
     Box->OnClick = [this](TObject*) {
@@ -167,6 +192,17 @@ class TTestForm : public TForm {
       Pattern->Canvas()->FillRect(Rect(140, 20, 180, 60));
     };
     Group->OnClick = [this](TObject*) { Log("RadioGroup " + std::to_string(Group->ItemIndex())); };
+    // The panel can be dragged onto the self-drawn control, which takes nothing else.
+    panel->SetDragMode(TDragMode::dmAutomatic);
+    panel->OnEndDrag = [this](TObject*, TObject* Target, int X, int Y) {
+      Log(std::string("EndDrag ") + (Target == Pattern ? "Pattern " : "none ") + At(X, Y));
+    };
+    Pattern->OnDragOver = [panel](TObject*, TObject* Source, int X, int Y, TDragState State,
+                                  bool& Accept) {
+      Accept = Source == panel;
+      if (State == TDragState::dsDragEnter) Log("DragEnter " + At(X, Y));
+    };
+    Pattern->OnDragDrop = [](TObject*, TObject*, int X, int Y) { Log("DragDrop " + At(X, Y)); };
     Pattern->OnKeyDown = [this](TObject*, std::uint16_t& Key, TShiftState) {
       if (Key == VK_ESCAPE) Close();
     };
@@ -178,6 +214,8 @@ class TTestForm : public TForm {
       Log("CheckBox at " + At(box.X, box.Y) + " " + At(Box->Width(), Box->Height()));
       const TPoint button = Button->ClientToScreen(TPoint{});
       Log("Button at " + At(button.X, button.Y) + " " + At(Button->Width(), Button->Height()));
+      const TPoint panelAt = Panel()->ClientToScreen(TPoint{});
+      Log("Panel at " + At(panelAt.X, panelAt.Y) + " " + At(Panel()->Width(), Panel()->Height()));
       const TPoint group = Group->ClientToScreen(TPoint{});
       for (int i = 0; i < static_cast<int>(Group->Items().size()); ++i) {
         const TRect r = Group->ItemRect(i);
@@ -187,7 +225,9 @@ class TTestForm : public TForm {
       Log("OnShow");
     };
   }
+  TWinControl* Panel() const { return Box->Parent(); }
   TPatternControl* Pattern;
+  TPopupMenu* Menu;
   TCheckBox* Box;
   TRadioGroup* Group;
   TBitBtn* Button;

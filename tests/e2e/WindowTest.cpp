@@ -53,6 +53,7 @@ class WindowTest : public ::testing::Test {
       if (l.rfind("Origin ", 0) == 0) FOrigin = ParseBox(l + " 0 0", "Origin ");
       if (l.rfind("CheckBox at ", 0) == 0) FCheckBox = ParseBox(l, "CheckBox at ");
       if (l.rfind("Button at ", 0) == 0) FButton = ParseBox(l, "Button at ");
+      if (l.rfind("Panel at ", 0) == 0) FPanel = ParseBox(l, "Panel at ");
       for (int i = 0; i < 3; ++i) {
         const std::string head = "Item " + std::to_string(i) + " at ";
         if (l.rfind(head, 0) == 0) FItems[i] = ParseBox(l, head);
@@ -104,7 +105,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<VirtualDisplay> FDisplay;
   std::unique_ptr<LogReader> FLog;
   std::unique_ptr<Process> FProgram;
-  Box FOrigin, FCheckBox, FButton, FItems[3];
+  Box FOrigin, FCheckBox, FButton, FPanel, FItems[3];
 };
 
 }  // namespace
@@ -317,4 +318,97 @@ TEST_F(WindowTest, ExceptionInAMouseHandlerShowsTheBoxAndTheProgramGoesOn) {
   WaitFor("KeyDown 27", up);
   EXPECT_EQ(FProgram->Wait(std::chrono::seconds(10)), 0);
   WaitFor("Ended", up);
+}
+
+namespace {
+
+// Pixels of a rectangle of the screen that differ between two screenshots.
+int Changed(const Screenshot& A, const Screenshot& B, int X, int Y, int W, int H) {
+  int n = 0;
+  for (int y = Y; y < Y + H; ++y)
+    for (int x = X; x < X + W; ++x)
+      n += A.Pixel(x, y) != B.Pixel(x, y);
+  return n;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, RightClickOnThePanelShowsItsMenuAndTheChosenItemRuns) {
+  // A free spot of the panel, below the check box.
+  const int x = FPanel.X + 20, y = FPanel.Y + 50;
+  Xdo({"mousemove", std::to_string(x), std::to_string(y)});
+  Pause(300);
+  const Screenshot before = Shoot("before-menu");
+  Xdo({"click", "3"});
+  const int shown = WaitFor("Popup at " + std::to_string(x) + " " + std::to_string(y));
+  Pause(400);
+  // The menu opens at the mouse, below and right of it.
+  EXPECT_GT(Changed(before, Shoot("menu"), x + 2, y + 2, 80, 60), 1000) << "no menu on the screen";
+  // The first item that can be chosen, then Return.
+  Xdo({"key", "Down"});
+  Pause(100);
+  Xdo({"key", "Return"});
+  const int chosen = WaitFor("Menu First", shown);
+  Pause(400);
+  EXPECT_EQ(Changed(before, Shoot("menu-closed"), x + 2, y + 2, 80, 60), 0) << "the menu stayed";
+
+  // Dismissed with Escape, it runs nothing.
+  Xdo({"click", "3"});
+  const int again = WaitFor("Popup at " + std::to_string(x) + " " + std::to_string(y), chosen);
+  Pause(400);
+  Xdo({"key", "Escape"});
+  Pause(400);
+  const auto lines = Between(again, static_cast<int>(FLog->Lines().size()));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("Menu ", 0) == 0; }),
+            0);
+  EXPECT_TRUE(FProgram->Running());
+}
+
+TEST_F(WindowTest, RestingOnTheCheckBoxShowsItsHint) {
+  // Hints show in the active window.
+  const std::string form = Output(
+      {"xdotool", "search", "--onlyvisible", "--name", "Plotvane window test"}, FDisplay->Name());
+  ASSERT_FALSE(form.empty());
+  Xdo({"windowfocus", "--sync", form.substr(0, form.find('\n'))});
+  const int x = FCheckBox.X + 60, y = FCheckBox.Y + FCheckBox.H / 2;
+  Xdo({"mousemove", std::to_string(x - 5), std::to_string(y)});
+  Pause(300);
+  const Screenshot before = Shoot("before-hint");
+  Xdo({"mousemove", std::to_string(x), std::to_string(y)});
+  // A tooltip shows below the mouse after a short rest: a box of text that was not there.
+  int changed = 0;
+  for (int attempt = 0; attempt < 20 && changed < 300; ++attempt) {
+    Pause(250);
+    changed = Changed(before, Shoot("hint"), x - 10, y + 10, 170, 40);
+  }
+  EXPECT_GT(changed, 300) << "no hint appeared";
+}
+
+TEST_F(WindowTest, ThePanelDraggedOntoTheControlIsDroppedThere) {
+  const int x = FPanel.X + 20, y = FPanel.Y + 50;
+  Xdo({"mousemove", std::to_string(x), std::to_string(y)});
+  Pause(200);
+  Xdo({"mousedown", "1"});
+  // Down into the self-drawn control, in steps the window system delivers one by one.
+  for (int step = 1; step <= 6; ++step) {
+    Pause(80);
+    Xdo({"mousemove", std::to_string(x + step * 20), std::to_string(y + step * 30)});
+  }
+  EXPECT_GE(FLog->WaitFor("DragEnter ", 0, true), 0) << "the control never saw the drag";
+  Pause(150);
+  Xdo({"mouseup", "1"});
+  // (x + 120, y + 180) on the screen is that point of the control's client area.
+  const std::string at =
+      std::to_string(x + 120 - FOrigin.X) + " " + std::to_string(y + 180 - FOrigin.Y);
+  const int dropped = WaitFor("DragDrop " + at);
+  WaitFor("EndDrag Pattern " + at, dropped);
+  // The drag had the mouse: the control saw no press, movement or click of it.
+  const auto lines = Between(0, dropped);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.rfind("MouseDown", 0) == 0 ||
+                                   l.rfind("MouseMove [Left]", 0) == 0;
+                          }),
+            0);
 }

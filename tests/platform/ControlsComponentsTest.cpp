@@ -66,6 +66,73 @@ TEST(Components, FormDestroysWhatItOwnsLastCreatedFirstWhileParentsStillStand) {
   EXPECT_EQ(log, (Log{"destroy Last in Form", "destroy Inner in Outer", "destroy Outer in Form"}));
 }
 
+TEST(Components, OwnerListsWhatNamesItAsOwnerWithoutOwningIt) {
+  Log log;
+  auto owner = std::make_unique<TProbeForm>(&log);
+  // Held by somebody else, as a chart holds its scales.
+  auto held = std::make_unique<TProbe>(owner.get(), &log);
+  held->SetName("PV_FScale_X_1");
+  auto* made = owner->Create<TProbe>(nullptr, &log);
+  made->SetName("Made");
+  auto second = std::make_unique<TProbe>(owner.get(), &log);
+  second->SetName("PV_FScale_Y_1");
+  ASSERT_EQ(owner->ComponentCount(), 3);
+  EXPECT_EQ(owner->Components(0), held.get());
+  EXPECT_EQ(owner->Components(1), made);
+  EXPECT_EQ(owner->Components(2), second.get());
+  EXPECT_EQ(owner->FindComponent("PV_FScale_Y_1"), second.get());
+
+  // Destroyed by its holder: it leaves the list and nothing else goes with it.
+  held.reset();
+  EXPECT_EQ(log, (Log{"destroy PV_FScale_X_1"}));
+  EXPECT_EQ(owner->ComponentCount(), 2);
+  EXPECT_EQ(owner->FindComponent("PV_FScale_X_1"), nullptr);
+
+  // The owner goes first: it destroys only what it made, and the other one forgets it.
+  owner.reset();
+  EXPECT_EQ(log, (Log{"destroy PV_FScale_X_1", "destroy Made in Form"}));
+  EXPECT_EQ(second->Owner(), nullptr);
+}
+
+namespace {
+// Keeps a pointer to a component it does not own, and forgets it when that one goes.
+class TWatcher : public TComponent {
+ public:
+  using TComponent::TComponent;
+  void Watch(TComponent* Value) {
+    FWatched = Value;
+    if (Value != nullptr) Value->FreeNotification(this);
+  }
+  TComponent* FWatched = nullptr;
+  int FRemoved = 0;
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == FWatched) {
+      FWatched = nullptr;
+      ++FRemoved;
+    }
+  }
+};
+}  // namespace
+
+TEST(Components, FreeNotificationTellsEitherSideOfTheOthersEnd) {
+  auto watched = std::make_unique<TComponent>(nullptr);
+  {
+    TWatcher watcher(nullptr);
+    watcher.Watch(watched.get());
+    watcher.Watch(watched.get());
+    watched.reset();
+    EXPECT_EQ(watcher.FWatched, nullptr);
+    EXPECT_EQ(watcher.FRemoved, 1);
+    watched = std::make_unique<TComponent>(nullptr);
+    watcher.Watch(watched.get());
+  }
+  // The watcher went first: the watched one no longer knows it, so its end tells nobody.
+  watched.reset();
+}
+
 TEST(Components, ParentAndChildForgetEachOtherWhicheverGoesFirst) {
   Log log;
   auto parent = std::make_unique<TPanel>(nullptr);

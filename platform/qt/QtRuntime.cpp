@@ -19,9 +19,11 @@ bool IsSet(const char* Name) {
 void RequireDisplay() {
   if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return;
   std::fputs(
-      "This program needs a graphical display, but none is available (DISPLAY is not set).\n"
-      "Start it from a desktop session, or under a virtual display, for example:\n"
-      "  xvfb-run -s '-screen 0 1280x1024x24' build/release/app/plotvane\n",
+      "This program needs a graphical display, but none is set (DISPLAY is empty).\n"
+      "Start it from a terminal of your desktop session (X11 or Wayland), where the window\n"
+      "opens on your screen.\n"
+      "For automation on a machine without a screen, give it a virtual display instead:\n"
+      "  xvfb-run -a plotvane\n",
       stderr);
   std::exit(1);
 }

@@ -95,6 +95,9 @@ TEST(ModelConstruction, EveryLayerHasTwoNamedScalesAndItsColour) {
   for (int n = 1; n <= 16; ++n) {
     EXPECT_EQ(chart.ScaleControlX(n)->Name(), "PV_FScale_X_" + std::to_string(n));
     EXPECT_EQ(chart.ScaleControlY(n)->Name(), "PV_FScale_Y_" + std::to_string(n));
+    // The chart owns its scales, so it finds them by name like any other owned component.
+    EXPECT_EQ(chart.FindComponent("PV_FScale_X_" + std::to_string(n)), chart.ScaleControlX(n));
+    EXPECT_EQ(chart.FindComponent("PV_FScale_Y_" + std::to_string(n)), chart.ScaleControlY(n));
     EXPECT_EQ(chart.ScaleControlX(n)->ExternalCanvas(), chart.ControlBitmap().Canvas());
     EXPECT_TRUE(chart.ScaleControlY(n)->Embedded());
     EXPECT_EQ(chart.LayerScaleX(n)->ColorScale(), colours[n - 1]) << n;

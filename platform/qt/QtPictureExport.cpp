@@ -202,23 +202,27 @@ class TQtVectorDocument final : public TVectorDocument {
     path.setFillRule(Qt::OddEvenFill);
     path.addPolygon(polygon);
     path.closeSubpath();
-    Shape(Canvas, path, path);
+    Shape(Canvas, path, path, [&](bool) { FPainter.drawPolygon(polygon, Qt::OddEvenFill); });
   }
 
   void Rectangle(const TCanvas& Canvas, const TRect& R) override {
     const QRectF area = Area(Canvas, R);
     QPainterPath fill, outline;
+    const QRectF inset = area.adjusted(0.5, 0.5, -0.5, -0.5);
     fill.addRect(area);
-    outline.addRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
-    Shape(Canvas, fill, outline);
+    outline.addRect(inset);
+    Shape(Canvas, fill, outline,
+          [&](bool Outlined) { FPainter.drawRect(Outlined ? inset : area); });
   }
 
   void Ellipse(const TCanvas& Canvas, const TRect& R) override {
     const QRectF area = Area(Canvas, R);
     QPainterPath fill, outline;
+    const QRectF inset = area.adjusted(0.5, 0.5, -0.5, -0.5);
     fill.addEllipse(area);
-    outline.addEllipse(area.adjusted(0.5, 0.5, -0.5, -0.5));
-    Shape(Canvas, fill, outline);
+    outline.addEllipse(inset);
+    Shape(Canvas, fill, outline,
+          [&](bool Outlined) { FPainter.drawEllipse(Outlined ? inset : area); });
   }
 
   void FillRect(const TCanvas& Canvas, const TRect& R) override {
@@ -299,9 +303,13 @@ class TQtVectorDocument final : public TVectorDocument {
     return pen;
   }
 
-  // A shape filled with the brush and outlined with the pen. One that crosses the clip is cut
-  // to it: its interior and the area its outline covers become paths inside the clip.
-  void Shape(const TCanvas& Canvas, const QPainterPath& Fill, const QPainterPath& Outline) {
+  // A shape filled with the brush and outlined with the pen. Inside the clip it is drawn as the
+  // element it is (Native, told whether there is an outline: the stroke then covers the outer
+  // half pixel). One that crosses the clip is cut to it: its interior and the area its outline
+  // covers become paths inside the clip.
+  template <class F>
+  void Shape(const TCanvas& Canvas, const QPainterPath& Fill, const QPainterPath& Outline,
+             F&& Native) {
     const QPen pen = PenOf(Canvas);
     const bool filled = Canvas.Brush()->Style() == TBrushStyle::bsSolid;
     const bool outlined = pen.style() != Qt::NoPen;
@@ -309,14 +317,13 @@ class TQtVectorDocument final : public TVectorDocument {
     const QRectF clip = ClipOf(Canvas);
     const double reach = outlined ? pen.widthF() / 2 : 0.0;
     const QRectF bounds =
-        Fill.boundingRect().united(Outline.boundingRect()).adjusted(-reach, -reach, reach, reach);
+        Fill.boundingRect().united(Outline.boundingRect().adjusted(-reach, -reach, reach, reach));
     if (!clip.intersects(bounds)) return;
     const QBrush brush = filled ? QBrush(ToColor(Canvas.Brush()->Color())) : QBrush(Qt::NoBrush);
     if (clip.contains(bounds)) {
-      FPainter.setBrush(Qt::NoBrush);
-      FPainter.setPen(Qt::NoPen);
-      if (filled) FPainter.fillPath(Fill, brush);
-      if (outlined) FPainter.strokePath(Outline, pen);
+      FPainter.setBrush(brush);
+      FPainter.setPen(outlined ? pen : QPen(Qt::NoPen));
+      Native(outlined);
       return;
     }
     QPainterPath clipPath;

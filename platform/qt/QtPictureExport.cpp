@@ -205,25 +205,8 @@ class TQtVectorDocument final : public TVectorDocument {
     Shape(Canvas, path, path, [&](bool) { FPainter.drawPolygon(polygon, Qt::OddEvenFill); });
   }
 
-  void Rectangle(const TCanvas& Canvas, const TRect& R) override {
-    const QRectF area = Area(Canvas, R);
-    QPainterPath fill, outline;
-    const QRectF inset = area.adjusted(0.5, 0.5, -0.5, -0.5);
-    fill.addRect(area);
-    outline.addRect(inset);
-    Shape(Canvas, fill, outline,
-          [&](bool Outlined) { FPainter.drawRect(Outlined ? inset : area); });
-  }
-
-  void Ellipse(const TCanvas& Canvas, const TRect& R) override {
-    const QRectF area = Area(Canvas, R);
-    QPainterPath fill, outline;
-    const QRectF inset = area.adjusted(0.5, 0.5, -0.5, -0.5);
-    fill.addEllipse(area);
-    outline.addEllipse(inset);
-    Shape(Canvas, fill, outline,
-          [&](bool Outlined) { FPainter.drawEllipse(Outlined ? inset : area); });
-  }
+  void Rectangle(const TCanvas& Canvas, const TRect& R) override { Box(Canvas, R, false); }
+  void Ellipse(const TCanvas& Canvas, const TRect& R) override { Box(Canvas, R, true); }
 
   void FillRect(const TCanvas& Canvas, const TRect& R) override {
     if (Canvas.Brush()->Style() != TBrushStyle::bsSolid) return;
@@ -301,6 +284,26 @@ class TQtVectorDocument final : public TVectorDocument {
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
+  }
+
+  // A rectangle or an ellipse in R: filled over all of R, outlined half a pixel in.
+  void Box(const TCanvas& Canvas, const TRect& R, bool Round) {
+    const QRectF area = Area(Canvas, R);
+    const QRectF inset = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath fill, outline;
+    if (Round) {
+      fill.addEllipse(area);
+      outline.addEllipse(inset);
+    } else {
+      fill.addRect(area);
+      outline.addRect(inset);
+    }
+    Shape(Canvas, fill, outline, [&](bool Outlined) {
+      if (Round)
+        FPainter.drawEllipse(Outlined ? inset : area);
+      else
+        FPainter.drawRect(Outlined ? inset : area);
+    });
   }
 
   // A shape filled with the brush and outlined with the pen. Inside the clip it is drawn as the

@@ -1,5 +1,6 @@
 // Export: the chart drawn at any size into a picture file (raster or vector) or onto the
 // clipboard, by the same paint steps as the window gets, without touching the window.
+#include <exception>
 #include <utility>
 
 #include "plotvane/chart/Plotvane.h"
@@ -22,27 +23,29 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
   // Whatever Draw leaves behind, the chart is put back as it was: its size (the window, the
   // parent's layout and OnResize never hear of the other one), its ranges (which the isometric
   // rule may have re-derived for the other size) and its pictures.
-  struct TRestore {
-    TCustomPlotvane& Chart;
-    std::function<void()> Undo;
-    ~TRestore() { Undo(); }
-  } restore{*this, [&] {
-              FControlBitmap->Canvas()->SetVectorSink(nullptr);
-              FChartBitmap->Canvas()->SetVectorSink(nullptr);
-              if (resize) {
-                SetBounds(left, top, width, height);
-                SetPlacementDetached(false);
-              }
-              if (CurrentView() != view)
-                for (int n = 1; n <= MaxLayers; ++n) {
-                  const TLayerView& v = view[n - 1];
-                  SetSingleLayerRange(n, v.LoX, v.LoY, v.HiX, v.HiY);
-                }
-              FChartBitmap->Assign(&chart);
-              FControlBitmap->Assign(&control);
-              FBackgroundBitmap->Assign(&background);
-              FSuppressPaint = suppressed;
-            }};
+  struct TAtExit {
+    std::function<void()> Run;
+    ~TAtExit() { Run(); }
+  } restore{[&] {
+    FControlBitmap->Canvas()->SetVectorSink(nullptr);
+    FChartBitmap->Canvas()->SetVectorSink(nullptr);
+    // Runs in a destructor: a mapping error of the restored ranges must not end the
+    // program; the next paint reports it.
+    try {
+      if (resize) SetBounds(left, top, width, height);
+      if (CurrentView() != view)
+        for (int n = 1; n <= MaxLayers; ++n) {
+          const TLayerView& v = view[n - 1];
+          SetSingleLayerRange(n, v.LoX, v.LoY, v.HiX, v.HiY);
+        }
+    } catch (const std::exception&) {
+    }
+    SetPlacementDetached(false);
+    FChartBitmap->Assign(&chart);
+    FControlBitmap->Assign(&control);
+    FBackgroundBitmap->Assign(&background);
+    FSuppressPaint = suppressed;
+  }};
 
   // Nothing reaches the window meanwhile: a repaint a setter asks for stays undone.
   FSuppressPaint = true;

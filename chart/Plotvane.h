@@ -156,7 +156,7 @@ struct TLayerView {
   double HiY = 0.0;
   bool operator==(const TLayerView&) const = default;
 };
-using TChartView = std::array<TLayerView, 16>;
+using TChartView = std::array<TLayerView, MaxLayers>;
 
 class TCustomPlotvane : public platform::TCustomControl {
  public:
@@ -547,7 +547,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // The ranges of all 16 layers now.
   TChartView CurrentView() const;
   // Sets all 16 layers' ranges as they stand in View (no joins, no isometric rule applied) with
-  // one repaint.
+  // one repaint. A view is ranges only: after the margins or the size changed it shows the same
+  // world ranges in the new chart area.
   void ApplyView(const TChartView& View);
   // Raised after every recorded entry and every move through the history.
   platform::TNotifyEvent OnViewChange;
@@ -756,7 +757,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   std::vector<TChartView> FViewEntries;
   int FViewIndex = -1;
   std::optional<TChartView> FHomeView;
-  std::optional<std::array<TDragStart, 16>> FRecordedDrag;
+  std::optional<std::array<TDragStart, MaxLayers>> FRecordedDrag;
   bool FKeyboardNavigation = false;
   // The character that follows a keypad plus or minus already handled as a key.
   bool FSkipZoomChar = false;

@@ -225,23 +225,33 @@ class TQtVectorDocument final : public TVectorDocument {
   void Text(const TCanvas& Canvas, int X, int Y, std::string_view Text, TSize Extent) override {
     const QRectF cell(Canvas.VectorOrigin().X + static_cast<double>(X),
                       Canvas.VectorOrigin().Y + static_cast<double>(Y), Extent.cx, Extent.cy);
+    const QFont font = qt::ToQFont(*Canvas.Font());
+    const QFontMetricsF metrics(font);
+    const QString text = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    const QPointF baseline(cell.left(), cell.top() + metrics.ascent());
+    const QRectF ink = metrics.boundingRect(text).translated(baseline);
+    const bool opaque = Canvas.Brush()->Style() == TBrushStyle::bsSolid;
     const QRectF clip = ClipOf(Canvas);
-    if (!clip.intersects(cell) && !(Extent.cx == 0 && clip.contains(cell.topLeft()))) return;
-    // A document that can clip text clips what crosses the edge; for the others the text is
-    // whole, since a glyph cannot be cut as a line can.
-    const bool cut = FClipsText && !clip.contains(cell);
-    if (cut) {
+    const QRectF whole = opaque ? ink.united(cell) : ink;
+    if (!clip.intersects(whole)) return;
+    const QColor colour = ToColor(Canvas.Font()->Color());
+    if (clip.contains(whole) || FClipsText) {
       FPainter.save();
       FPainter.setClipRect(clip);
+      if (opaque) FPainter.fillRect(cell, ToColor(Canvas.Brush()->Color()));
+      FPainter.setFont(font);
+      FPainter.setPen(colour);
+      FPainter.drawText(baseline, text);
+      FPainter.restore();
+      return;
     }
-    if (Canvas.Brush()->Style() == TBrushStyle::bsSolid)
-      FPainter.fillRect(cell, ToColor(Canvas.Brush()->Color()));
-    const QFont font = qt::ToQFont(*Canvas.Font());
-    FPainter.setFont(font);
-    FPainter.setPen(ToColor(Canvas.Font()->Color()));
-    FPainter.drawText(QPointF(cell.left(), cell.top() + QFontMetricsF(font).ascent()),
-                      QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
-    if (cut) FPainter.restore();
+    // A document that cannot clip gets the glyphs' outlines, cut at the edge as every other
+    // element is.
+    if (opaque) FPainter.fillRect(cell.intersected(clip), ToColor(Canvas.Brush()->Color()));
+    QPainterPath outlines, clipPath;
+    outlines.addText(baseline, font, text);
+    clipPath.addRect(clip);
+    FPainter.fillPath(outlines.intersected(clipPath), colour);
   }
 
   void Image(const TCanvas& Canvas, const TRect& Dest, const TBitmap& Source,

@@ -161,9 +161,9 @@ class VectorDocumentTest : public ::testing::Test {
 
 TEST_F(VectorDocumentTest, SvgCutsWhatCrossesTheCanvasBounds) {
   const fs::path path = Dir / "cut.svg";
-  auto document = CreateVectorDocument(path.string(), TPictureFormat::pfSvg, 40, 30);
-  // A 20 x 10 canvas whose (0, 0) lies at (5, 5) of the document.
-  TBitmap area(20, 10);
+  auto document = CreateVectorDocument(path.string(), TPictureFormat::pfSvg, 40, 40);
+  // A 20 x 30 canvas whose (0, 0) lies at (5, 5) of the document.
+  TBitmap area(20, 30);
   TCanvas& c = *area.Canvas();
   c.SetVectorSink(document.get(), TPoint{5, 5});
   c.Pen()->SetColor(clRed);
@@ -173,10 +173,14 @@ TEST_F(VectorDocumentTest, SvgCutsWhatCrossesTheCanvasBounds) {
   c.Rectangle(2, 2, 6, 6);      // inside: a rectangle
   c.Rectangle(15, 2, 40, 20);   // crossing: cut to a path
   c.Rectangle(50, 50, 60, 60);  // outside: nothing
+  c.Brush()->SetStyle(TBrushStyle::bsClear);
+  c.TextOut(1, 1, "in");      // inside: text
+  c.TextOut(16, 1, "cut");    // crossing: the glyphs' outlines, cut
+  c.TextOut(-90, 1, "gone");  // outside: nothing
   EXPECT_FALSE(fs::exists(path)) << "the name appears only when the document is complete";
   document->Finish();
 
-  int lines = 0, rects = 0, paths = 0;
+  int lines = 0, rects = 0, paths = 0, texts = 0;
   for (const TElement& e : Read(path)) {
     if (e.Name == "polyline") {
       ++lines;
@@ -189,11 +193,15 @@ TEST_F(VectorDocumentTest, SvgCutsWhatCrossesTheCanvasBounds) {
       EXPECT_EQ(e.Attr("stroke"), "#0000ff");
     } else if (e.Name == "path") {
       ++paths;
+    } else if (e.Name == "text") {
+      ++texts;
+      EXPECT_EQ(e.Attr("x"), "6");
     }
   }
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(rects, 1);
-  EXPECT_EQ(paths, 2);  // interior and outline of the crossing rectangle
+  EXPECT_EQ(paths, 3);  // interior and outline of the crossing rectangle, the cut text
+  EXPECT_EQ(texts, 1);
 }
 
 TEST_F(VectorDocumentTest, AnUnfinishedDocumentLeavesNoFile) {

@@ -733,6 +733,9 @@ class TCustomPlotvane : public platform::TCustomControl {
   // A left release ends a pan or zoom drag: record it (once).
   void RecordDragIfOn(platform::TMouseButton Button);
   void TakeFocusOnClick();
+  // The step of Assign for the settings above and OnViewChange; the history itself stays this
+  // chart's.
+  void AssignNavigationSettings(const TCustomPlotvane& Source);
   void PushView(const TChartView& View);
   bool GoToView(int Index);
   void ZoomLayerAbout(int Layer, long double X, long double Y, long double Scale,

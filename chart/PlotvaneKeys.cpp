@@ -14,6 +14,16 @@ void TCustomPlotvane::SetKeyboardNavigation(bool Value) {
   if (Value) SetTabStop(true);
 }
 
+void TCustomPlotvane::AssignNavigationSettings(const TCustomPlotvane& Source) {
+  FWheelZoom = Source.FWheelZoom;
+  FWheelZoomFactor = Source.FWheelZoomFactor;
+  FWheelZoomDirection = Source.FWheelZoomDirection;
+  SetViewHistoryDepth(Source.FViewHistoryDepth);
+  SetViewHistory(Source.FViewHistory);
+  SetKeyboardNavigation(Source.FKeyboardNavigation);
+  OnViewChange = Source.OnViewChange;
+}
+
 void TCustomPlotvane::TakeFocusOnClick() {
   if (FKeyboardNavigation && !Focused()) SetFocus();
 }

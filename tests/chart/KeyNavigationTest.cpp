@@ -117,5 +117,24 @@ TEST_F(KeyNavigationTest, AClickFocusesTheChartWhenKeysAreOn) {
   Chart->SetHost(nullptr);
 }
 
+TEST_F(KeyNavigationTest, AssignCopiesTheSettingsButNotTheHistory) {
+  Chart->SetWheelZoom(true);
+  Chart->SetWheelZoomFactor(3);
+  Chart->SetWheelZoomDirection(TWheelZoomDirection::wzdVertical);
+  Chart->SetViewHistory(true);
+  Chart->SetViewHistoryDepth(7);
+  Key(platform::VK_LEFT);
+  TPlotvane copy(nullptr);
+  copy.Assign(Chart.get());
+  EXPECT_TRUE(copy.WheelZoom());
+  EXPECT_EQ(copy.WheelZoomFactor(), 3);
+  EXPECT_EQ(copy.WheelZoomDirection(), TWheelZoomDirection::wzdVertical);
+  EXPECT_TRUE(copy.ViewHistory());
+  EXPECT_EQ(copy.ViewHistoryDepth(), 7);
+  EXPECT_EQ(copy.ViewHistoryCount(), 0);
+  EXPECT_TRUE(copy.KeyboardNavigation());
+  EXPECT_TRUE(copy.TabStop());
+}
+
 }  // namespace
 }  // namespace zrb::mousetest

@@ -314,6 +314,7 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   OnScalesRendered = src->OnScalesRendered;
   OnCrossHairMove = src->OnCrossHairMove;
   OnTextLabelMove = src->OnTextLabelMove;
+  AssignNavigationSettings(*src);
 
   UpdateMapping();
   Paint();

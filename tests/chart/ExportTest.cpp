@@ -202,6 +202,11 @@ TEST_F(ExportTest, AnotherSizeIsLaidOutAsAChartOfThatSizeAndTheChartStaysAsItWas
   const TChartView view = Chart->CurrentView();
   int resizes = 0;
   Chart->OnResize = [&](platform::TObject*) { ++resizes; };
+  // A size the control's own placement rules would refuse is still the picture's size.
+  Chart->OnCanResize = [&](platform::TObject*, int&, int&, bool& Resize) {
+    ++resizes;
+    Resize = false;
+  };
 
   Chart->SaveToFile((Dir / "big.png").string(), 480, 0);
 

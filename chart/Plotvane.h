@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "plotvane/base/CrossHair.h"
 #include "plotvane/base/Errors.h"
@@ -136,6 +138,25 @@ using TCrossHairMoveEvent =
     std::function<void(platform::TObject* Sender, TCrossHair* WhichCrossHair)>;
 using TTextLabelMoveEvent =
     std::function<void(platform::TObject* Sender, TTextLabel* WhichTextLabel)>;
+
+// --- wheel zoom, view history, keyboard navigation and export -------------------------------
+
+// The axes a wheel zoom acts on.
+enum class TWheelZoomDirection {
+  wzdBoth,        // both axes
+  wzdHorizontal,  // X only
+  wzdVertical     // Y only
+};
+
+// The ranges of one layer, and of all 16: one entry of the view history.
+struct TLayerView {
+  double LoX = 0.0;
+  double LoY = 0.0;
+  double HiX = 0.0;
+  double HiY = 0.0;
+  bool operator==(const TLayerView&) const = default;
+};
+using TChartView = std::array<TLayerView, MaxLayers>;
 
 class TCustomPlotvane : public platform::TCustomControl {
  public:
@@ -473,6 +494,87 @@ class TCustomPlotvane : public platform::TCustomControl {
   // Repaints (RepaintRule) the charts of the group; run at the end of ShowItems.
   void NotifySharingGroup();
 
+  // ============================================================================================
+  // Wheel zoom (PlotvaneWheel.cpp), view history (PlotvaneHistory.cpp), keyboard navigation
+  // (PlotvaneKeys.cpp) and export (PlotvaneExport.cpp). All of it is off until switched on.
+  // ============================================================================================
+  // With WheelZoom on, a wheel notch (delta 120) over the chart zooms the layers the mouse acts
+  // on about the world point under the cursor, which stays under the cursor. Over the margin
+  // beside the chart area only the axis along it zooms (below or above: X; left or right: Y);
+  // in the corners nothing does. An OnMouseWheel handler that sets Handled takes precedence.
+  bool WheelZoom() const { return FWheelZoom; }
+  void SetWheelZoom(bool Value) { FWheelZoom = Value; }
+  // The span of a zoomed axis is divided by this for each notch the wheel turns forward (away
+  // from the user) and multiplied by it for each notch back. Accepted when finite and above 1;
+  // default 1.25.
+  double WheelZoomFactor() const { return FWheelZoomFactor; }
+  void SetWheelZoomFactor(double Value);
+  TWheelZoomDirection WheelZoomDirection() const { return FWheelZoomDirection; }
+  void SetWheelZoomDirection(TWheelZoomDirection Value) { FWheelZoomDirection = Value; }
+  bool DoMouseWheel(platform::TShiftState Shift, int WheelDelta,
+                    platform::TPoint MousePos) override;
+  // Zooms every layer the mouse acts on by Factor (above 1: in) about the world point shown at
+  // control pixel (X, Y), on the axes Direction names. Logarithmic axes zoom in log space,
+  // joined axes follow their masters, isometric layers keep their rule and MinRange holds. One
+  // repaint, then OnZoomPan; a history entry when the history is on.
+  void ZoomAtPixel(int X, int Y, double Factor, TWheelZoomDirection Direction);
+
+  // With ViewHistory on, every completed pan, zoom drag, zoom window, wheel or key zoom and
+  // AutoRange records the ranges of all 16 layers; the view before it is recorded first when the
+  // history does not end with it (the first view, or one set in code). Range changes made in
+  // code are recorded only by RecordView. Turning the history off forgets it.
+  bool ViewHistory() const { return FViewHistory; }
+  void SetViewHistory(bool Value);
+  // Entries kept, 2 .. 10000 (default 50); beyond it the oldest go (the home view stays).
+  int ViewHistoryDepth() const { return FViewHistoryDepth; }
+  void SetViewHistoryDepth(int Value);
+  // Records the current ranges as the newest entry (after the current one; entries forward of
+  // it are dropped). An entry equal to the current one is not recorded twice.
+  void RecordView();
+  // Restore the previous entry, the next one, or the first view ever recorded (Home is recorded
+  // as a new entry, so Back returns from it). Each restores all 16 layers with one repaint, then
+  // raises OnZoomPan and OnViewChange; false when there is nowhere to go.
+  bool ZoomBack();
+  bool ZoomForward();
+  bool ZoomHome();
+  bool CanZoomBack() const { return FViewIndex > 0; }
+  bool CanZoomForward() const { return FViewIndex + 1 < static_cast<int>(FViewEntries.size()); }
+  int ViewHistoryCount() const { return static_cast<int>(FViewEntries.size()); }
+  // The entry shown now, 0-based; -1 while the history is empty.
+  int ViewHistoryIndex() const { return FViewIndex; }
+  const TChartView& ViewHistoryEntry(int Index) const { return FViewEntries.at(Index); }
+  void ClearViewHistory();
+  // The ranges of all 16 layers now.
+  TChartView CurrentView() const;
+  // Sets all 16 layers' ranges as they stand in View (no joins, no isometric rule applied) with
+  // one repaint. A view is ranges only: after the margins or the size changed it shows the same
+  // world ranges in the new chart area.
+  void ApplyView(const TChartView& View);
+  // Raised after every recorded entry and every move through the history.
+  platform::TNotifyEvent OnViewChange;
+
+  // With KeyboardNavigation on: the arrow keys pan the layers the mouse acts on by a tenth of
+  // their span, '+' and '-' (either keyboard) zoom about the centre by WheelZoomFactor,
+  // Backspace goes back and Shift+Backspace forward, Home goes home; a click gives the chart the
+  // focus and Tab reaches it. An OnKeyDown handler that clears Key stops the key.
+  bool KeyboardNavigation() const { return FKeyboardNavigation; }
+  void SetKeyboardNavigation(bool Value);
+  void KeyDown(std::uint16_t& Key, platform::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+  // Renders the chart at Width x Height (0: the current size; sizes below the control's minimum
+  // are raised as SetBounds raises them) with the same layout rules, and writes it as PNG, BMP,
+  // JPEG, SVG or PDF by the extension (any case). The chart's own size, ranges and pictures are
+  // as before afterwards, and the window is not touched. Throws EZRBPlotvaneError for another
+  // extension or a file that cannot be written; a failed save leaves no file behind.
+  void SaveToFile(const std::string& FileName, int Width = 0, int Height = 0);
+  // Puts the picture SaveToFile would write on the clipboard.
+  void CopyToClipboard(int Width = 0, int Height = 0);
+  // The picture itself: Picture gets the control picture at that size. With a vector sink,
+  // every drawing call also goes to it, in control pixels.
+  void RenderPicture(platform::TBitmap& Picture, int Width = 0, int Height = 0,
+                     platform::TVectorSink* Sink = nullptr);
+
  protected:
   static int ClampLayer(int Layer) {
     return Layer < 1 ? 1 : (Layer > MaxLayers ? MaxLayers : Layer);
@@ -610,6 +712,58 @@ class TCustomPlotvane : public platform::TCustomControl {
   TWorldRect WindowStep(int Layer) const;
   void AutoRangeLayer(int Layer, double MarginPercent, double MinSpanPercent);
   void AutoRangeAll(double MarginPercent, double MinSpanPercent);
+
+  // --- wheel zoom, view history, keys, export ---
+  // Records the view as history entries when it goes out of scope, if the ranges changed since
+  // it was made and the history is on.
+  class TViewRecorder {
+   public:
+    explicit TViewRecorder(TCustomPlotvane& Chart);
+    ~TViewRecorder();
+    TViewRecorder(const TViewRecorder&) = delete;
+    TViewRecorder& operator=(const TViewRecorder&) = delete;
+
+   private:
+    TCustomPlotvane& FChart;
+    TChartView FBefore;
+    bool FOn;
+  };
+  // Before and after of one completed change.
+  void RecordChange(const TChartView& Before);
+  // A left release ends a pan or zoom drag: record it (once).
+  void RecordDragIfOn(platform::TMouseButton Button);
+  void TakeFocusOnClick();
+  // The step of Assign for the settings above and OnViewChange; the history itself stays this
+  // chart's.
+  void AssignNavigationSettings(const TCustomPlotvane& Source);
+  void PushView(const TChartView& View);
+  bool GoToView(int Index);
+  void ZoomLayerAbout(int Layer, long double X, long double Y, long double Scale,
+                      TWheelZoomDirection Direction);
+  // A user's range change: one repaint, OnZoomPan, a history entry when the history is on.
+  void ChangeRanges(const std::function<void()>& Change);
+  void PanByKeys(int StepsX, int StepsY);
+  void ZoomAtCentre(double Factor);
+  // Steps 1 to 4 of Paint, then the crosshairs and the picture onto Target.
+  void ComposePicture(platform::TCanvas& Target);
+  // Runs Draw with the chart at Width x Height (0: as it is) and painting suppressed, then puts
+  // size, ranges, pictures and SuppressPaint back, also when Draw throws.
+  void RenderAtSize(int Width, int Height, const std::function<void()>& Draw);
+  // The control picture into Picture, every call also to Sink when there is one.
+  void ComposeWithSink(platform::TBitmap& Picture, platform::TVectorSink* Sink);
+
+  bool FWheelZoom = false;
+  double FWheelZoomFactor = 1.25;
+  TWheelZoomDirection FWheelZoomDirection = TWheelZoomDirection::wzdBoth;
+  bool FViewHistory = false;
+  int FViewHistoryDepth = 50;
+  std::vector<TChartView> FViewEntries;
+  int FViewIndex = -1;
+  std::optional<TChartView> FHomeView;
+  std::optional<std::array<TDragStart, MaxLayers>> FRecordedDrag;
+  bool FKeyboardNavigation = false;
+  // The character that follows a keypad plus or minus already handled as a key.
+  bool FSkipZoomChar = false;
 
   // --- sharing helpers (owned by the data sharing) ---
   // Takes User out of this chart's DataUsers, moving the later slots down in order.

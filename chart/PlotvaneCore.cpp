@@ -314,6 +314,7 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   OnScalesRendered = src->OnScalesRendered;
   OnCrossHairMove = src->OnCrossHairMove;
   OnTextLabelMove = src->OnTextLabelMove;
+  AssignNavigationSettings(*src);
 
   UpdateMapping();
   Paint();
@@ -323,11 +324,15 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
 
 void TCustomPlotvane::Paint() {
   if ((!Visible() && !IsDesigning()) || IsLoading() || FSuppressPaint) return;
+  ComposePicture(*Canvas());
+}
+
+void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   DrawControlFrame(*FControlBitmap->Canvas());
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
   RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
   FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
-  CopyWithCrossHairs(0, 0, *FControlBitmap, *Canvas());
+  CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
 }
 
 void TCustomPlotvane::SetSuppressPaint(bool Flag) {

@@ -67,6 +67,7 @@ void TCustomPlotvane::DblClick() {
 
 void TCustomPlotvane::MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X,
                                 int Y) {
+  TakeFocusOnClick();
   // The press the platform delivers after a double click belongs to the double click.
   if (FDblClickPending) {
     FDblClickPending = false;
@@ -113,6 +114,7 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
     return;
   }
   TCustomControl::MouseUp(Button, Shift, X, Y);
+  RecordDragIfOn(Button);
   if (!IsWindowMode(FMouseAction) || FZoomState != TZoomState::zsDrawWin) return;
   FZoomState = TZoomState::zsNormal;
   // The right button cancels: the frame goes, nothing zooms.
@@ -121,6 +123,7 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
       FWindowAnchor.Y == FWindowCorner.Y)
     return;
 
+  TViewRecorder viewRecorder(*this);
   TPaintBatch batch(FSuppressPaint);
   for (int n = 1; n <= MaxLayers; ++n) {
     if (!FMouseAffectsLayer[n - 1]) continue;

@@ -212,6 +212,7 @@ void TCustomPlotvane::AutoRange(int Layer, double MarginPercent) {
 }
 
 void TCustomPlotvane::AutoRange(int Layer, double MarginPercent, double MinSpanPercent) {
+  TViewRecorder viewRecorder(*this);
   if (Layer == 0)
     AutoRangeAll(MarginPercent, MinSpanPercent);
   else if (Layer >= 1 && Layer <= MaxLayers)

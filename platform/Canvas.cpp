@@ -3,6 +3,7 @@
 
 #include "plotvane/platform/Device.h"
 #include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/PictureExport.h"
 
 namespace platform {
 
@@ -100,6 +101,10 @@ void TCanvas::LineTo(int X, int Y) {
   FTarget.Touch();
   ApplyPen();
   ApplyBrush();
+  if (FVectorSink != nullptr) {
+    const TPoint ends[] = {FDevice->CurrentPosition(), TPoint{X, Y}};
+    FVectorSink->Polyline(*this, ends);
+  }
   FDevice->LineTo(X, Y);
 }
 
@@ -112,6 +117,7 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
   FTarget.Touch();
   ApplyPen();
   ApplyBrush();
+  if (FVectorSink != nullptr) FVectorSink->Polyline(*this, Points);
   FDevice->Polyline(Points);
 }
 
@@ -120,6 +126,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   FTarget.Touch();
   ApplyPen();
   ApplyBrush();
+  if (FVectorSink != nullptr) FVectorSink->Polygon(*this, Points);
   FDevice->Polygon(Points);
 }
 
@@ -128,6 +135,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   FTarget.Touch();
   ApplyPen();
   ApplyBrush();
+  if (FVectorSink != nullptr) FVectorSink->Rectangle(*this, TRect{X1, Y1, X2, Y2});
   FDevice->Rectangle(X1, Y1, X2, Y2);
 }
 
@@ -136,6 +144,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   FTarget.Touch();
   ApplyPen();
   ApplyBrush();
+  if (FVectorSink != nullptr) FVectorSink->Ellipse(*this, TRect{X1, Y1, X2, Y2});
   FDevice->Ellipse(X1, Y1, X2, Y2);
 }
 
@@ -143,6 +152,7 @@ void TCanvas::FillRect(const TRect& R) {
   ++FStats.FillRects;
   FTarget.Touch();
   ApplyBrush();
+  if (FVectorSink != nullptr) FVectorSink->FillRect(*this, R);
   FDevice->FillRect(R);
 }
 
@@ -155,6 +165,7 @@ void TCanvas::SetPixel(int X, int Y, TColor Color) {
   FTarget.Touch();
   // The pen's mode reaches single pixels too, as the classic canvas selects its pen first.
   ApplyPen();
+  if (FVectorSink != nullptr) FVectorSink->Pixel(*this, X, Y, Color);
   FDevice->SetPixel(X, Y, Color);
 }
 
@@ -163,6 +174,7 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   FTarget.Touch();
   TTextEngine& engine = CurrentTextEngine();
   const bool opaque = FBrush.Style() == TBrushStyle::bsSolid;
+  if (FVectorSink != nullptr) FVectorSink->Text(*this, X, Y, Text, engine.Measure(FFont, Text));
   if (FTarget.Width() > 0 && FTarget.Height() > 0)
     engine.Draw(FTarget, X, Y, FFont, Text, opaque, ColorToRGB(FBrush.Color()));
   // The classic canvas leaves its pen just after the text (kept within the coordinate range).
@@ -236,6 +248,12 @@ void Blit(TBitmap& Target, const TRect& DestRect, const TBitmap& Source, const T
 
 }  // namespace
 
+void TCanvas::ReplayImage(const TRect& Dest, const TBitmap& Source, const TRect& SourceRect) {
+  // A picture composed from another canvas's calls has reached the sink as those calls.
+  if (FVectorSink != nullptr && Source.Canvas()->VectorSink() == nullptr)
+    FVectorSink->Image(*this, Dest, Source, SourceRect);
+}
+
 void TCanvas::Draw(int X, int Y, const TBitmap& Source) {
   ++FStats.Draws;
   FTarget.Touch();
@@ -245,18 +263,21 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Source) {
   const TRect dest{X, Y, static_cast<int>(std::min<std::int64_t>(right, INT32_MAX)),
                    static_cast<int>(std::min<std::int64_t>(bottom, INT32_MAX))};
   const TRect src{0, 0, dest.Right - X, dest.Bottom - Y};
+  ReplayImage(dest, Source, src);
   Blit(FTarget, dest, Source, src);
 }
 
 void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
   ++FStats.Draws;
   FTarget.Touch();
+  ReplayImage(Dest, Source, TRect{0, 0, Source.Width(), Source.Height()});
   Blit(FTarget, Dest, Source, TRect{0, 0, Source.Width(), Source.Height()});
 }
 
 void TCanvas::CopyRect(const TRect& Dest, const TBitmap& Source, const TRect& SourceRect) {
   ++FStats.Draws;
   FTarget.Touch();
+  ReplayImage(Dest, Source, SourceRect);
   Blit(FTarget, Dest, Source, SourceRect);
 }
 

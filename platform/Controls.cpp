@@ -72,7 +72,9 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
   // A pure move is no resize: only a new size asks OnCanResize and the constraints.
-  if ((AWidth != FWidth || AHeight != FHeight) && !CheckNewSize(AWidth, AHeight)) return;
+  if (!FPlacementDetached && (AWidth != FWidth || AHeight != FHeight) &&
+      !CheckNewSize(AWidth, AHeight))
+    return;
   const bool moved = ALeft != FLeft || ATop != FTop;
   const bool sized = AWidth != FWidth || AHeight != FHeight;
   if (!moved && !sized) return;
@@ -80,6 +82,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
+  // Placed for a moment only: nobody, the anchors included, hears of it.
+  if (FPlacementDetached) return;
   UpdateAnchorRules();
   if (FHost != nullptr) FHost->BoundsChanged();
   // An aligned control that is moved or sized from outside goes back where alignment puts it.

@@ -132,6 +132,11 @@ inline constexpr std::uint16_t VK_DOWN = 0x28;
 inline constexpr std::uint16_t VK_INSERT = 0x2D;
 inline constexpr std::uint16_t VK_DELETE = 0x2E;
 inline constexpr std::uint16_t VK_F1 = 0x70;
+// The keypad's plus and minus, and the main keyboard's plus (also '=') and minus keys.
+inline constexpr std::uint16_t VK_ADD = 0x6B;
+inline constexpr std::uint16_t VK_SUBTRACT = 0x6D;
+inline constexpr std::uint16_t VK_OEM_PLUS = 0xBB;
+inline constexpr std::uint16_t VK_OEM_MINUS = 0xBD;
 
 class TControl : public TComponent {
  public:
@@ -290,7 +295,19 @@ class TControl : public TComponent {
   TControlHost* Host() const { return FHost; }
   void SetHost(TControlHost* Value) { FHost = Value; }
 
+  // Keyboard focus, through the window: without one a control never has the focus.
+  inline void SetFocus();
+  inline bool Focused() const;
+  // Whether Tab reaches the control; without it the control takes the focus only on a click.
+  bool TabStop() const { return FTabStop; }
+  inline void SetTabStop(bool Value);
+
  protected:
+  // While set, SetBounds only stores the placement: the window, the parent's alignment and
+  // Resize do not hear of it, and a self-drawn control's surface keeps its size. For drawing a
+  // control off screen at another size for a moment.
+  void SetPlacementDetached(bool Value) { FPlacementDetached = Value; }
+  bool PlacementDetached() const { return FPlacementDetached; }
   // Runs after the size changed (SetBounds); the default raises Resize unless loading.
   virtual void SizeChanged();
   virtual void FontChanged();
@@ -329,6 +346,8 @@ class TControl : public TComponent {
   bool FParentFont = true;
   bool FTakingParentFont = false;
   bool FClicked = false;
+  bool FTabStop = false;
+  bool FPlacementDetached = false;
   TAlign FAlign = TAlign::alNone;
   TColor FColor = clBtnFace;
   TCursor FCursor = crDefault;
@@ -466,6 +485,22 @@ class TControlHost {
   virtual void ChildrenChanged() {}
   // The screen position of the client area's top-left pixel.
   virtual TPoint ClientOrigin() const { return TPoint{}; }
+  virtual void SetFocus() {}
+  virtual bool Focused() const { return false; }
+  // TabStop changed.
+  virtual void FocusPolicyChanged() {}
 };
+
+inline void TControl::SetFocus() {
+  if (FHost != nullptr) FHost->SetFocus();
+}
+inline bool TControl::Focused() const {
+  return FHost != nullptr && FHost->Focused();
+}
+inline void TControl::SetTabStop(bool Value) {
+  if (Value == FTabStop) return;
+  FTabStop = Value;
+  if (FHost != nullptr) FHost->FocusPolicyChanged();
+}
 
 }  // namespace platform

@@ -186,13 +186,14 @@ void PresentChangedSurfaces() {
 }
 
 void TCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if (FSurfaceInUse) FSurface.SetSize(std::max(AWidth, 0), std::max(AHeight, 0));
+  if (FSurfaceInUse && !PlacementDetached())
+    FSurface.SetSize(std::max(AWidth, 0), std::max(AHeight, 0));
   TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 TBitmap& TCustomControl::EnsureSurface() {
   FSurfaceInUse = true;
-  if (FSurface.Width() != Width() || FSurface.Height() != Height())
+  if (!PlacementDetached() && (FSurface.Width() != Width() || FSurface.Height() != Height()))
     FSurface.SetSize(Width(), Height());
   return FSurface;
 }

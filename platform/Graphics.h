@@ -21,6 +21,7 @@ namespace platform {
 class TCanvas;
 class TBitmap;
 class TDevice;
+class TVectorSink;
 
 // A graphic object of a canvas (or a free-standing font). Reading a value gives the last value
 // set. OnChange runs after every change.
@@ -187,9 +188,20 @@ class TCanvas : public TPersistent {
   const TBitmap& Target() const { return FTarget; }
   TDevice& Device() { return *FDevice; }
 
+  // While a sink is attached, every drawing call is also handed to it, with the canvas as it is
+  // at that moment (pen, brush, font, the bitmap's bounds as the clip); Origin is where the
+  // canvas's (0, 0) lies in the sink's picture. The pixels are drawn as always.
+  void SetVectorSink(TVectorSink* Sink, TPoint Origin = TPoint{}) {
+    FVectorSink = Sink;
+    FVectorOrigin = Origin;
+  }
+  TVectorSink* VectorSink() const { return FVectorSink; }
+  TPoint VectorOrigin() const { return FVectorOrigin; }
+
  private:
   void ApplyPen();
   void ApplyBrush();
+  void ReplayImage(const TRect& Dest, const TBitmap& Source, const TRect& SourceRect);
 
   TBitmap& FTarget;
   std::unique_ptr<TDevice> FDevice;
@@ -197,6 +209,8 @@ class TCanvas : public TPersistent {
   TBrush FBrush;
   TFont FFont;
   TCanvasStats FStats;
+  TVectorSink* FVectorSink = nullptr;
+  TPoint FVectorOrigin;
 };
 
 // A 32-bit picture in memory, rows top to bottom, each pixel 0x00RRGGBB (the top byte is
@@ -216,6 +230,7 @@ class TBitmap : public TPersistent {
   void SetSize(int AWidth, int AHeight);
 
   TCanvas* Canvas() { return FCanvas.get(); }
+  const TCanvas* Canvas() const { return FCanvas.get(); }
 
   // Reads a BMP, PNG or JPEG file. A file that is missing or not a picture throws
   // EInvalidGraphic and leaves the bitmap as it was.

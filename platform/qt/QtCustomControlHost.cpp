@@ -34,7 +34,13 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton Button) {
 }
 
 // Virtual key code of a Qt key; 0 for keys the platform does not name.
-std::uint16_t VirtualKeyOf(int Key) {
+std::uint16_t VirtualKeyOf(int Key, Qt::KeyboardModifiers Modifiers) {
+  // Qt tells the keypad's plus and minus from the main keyboard's by a modifier only.
+  const bool keypad = Modifiers.testFlag(Qt::KeypadModifier);
+  if (Key == Qt::Key_Plus) return keypad ? VK_ADD : VK_OEM_PLUS;
+  if (Key == Qt::Key_Minus) return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+  if (Key == Qt::Key_Equal) return VK_OEM_PLUS;
+  if (Key == Qt::Key_Underscore) return VK_OEM_MINUS;
   if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9))
     return static_cast<std::uint16_t>(Key);
   if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24)
@@ -219,7 +225,7 @@ class CustomControlWidget : public QWidget {
       return;
     }
     const TShiftState shift = ShiftStateOf(Qt::NoButton, Event->modifiers());
-    std::uint16_t vk = VirtualKeyOf(key);
+    std::uint16_t vk = VirtualKeyOf(key, Event->modifiers());
     if (vk != 0) {
       Deliver([&] {
         if (Pressed)
@@ -245,6 +251,7 @@ class QtCustomControlHost : public QtWidgetHost {
   QtCustomControlHost(TCustomControl& Control, QWidget* Parent)
       : QtWidgetHost(Control, new CustomControlWidget(Control, Parent)) {
     ApplyAll();
+    FocusPolicyChanged();
   }
   ~QtCustomControlHost() override {
     if (auto* widget = Custom()) widget->Detach();
@@ -268,6 +275,17 @@ class QtCustomControlHost : public QtWidgetHost {
   }
   void Present() override {
     if (auto* widget = Custom()) widget->PresentNow();
+  }
+  void SetFocus() override {
+    if (auto* widget = Custom()) widget->setFocus(Qt::OtherFocusReason);
+  }
+  bool Focused() const override {
+    auto* widget = Custom();
+    return widget != nullptr && widget->hasFocus();
+  }
+  void FocusPolicyChanged() override {
+    if (auto* widget = Custom())
+      widget->setFocusPolicy(Control().TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 
  private:

@@ -1,0 +1,121 @@
+// Keyboard navigation: arrows pan, plus and minus zoom about the centre, Backspace and Home walk
+// the view history.
+#include <cmath>
+
+#include "plotvane/chart/Plotvane.h"
+
+namespace zrb {
+
+using platform::TShiftStateItem;
+
+void TCustomPlotvane::SetKeyboardNavigation(bool Value) {
+  FKeyboardNavigation = Value;
+  // Tab reaches a chart that listens to keys; turning the keys off leaves TabStop to its owner.
+  if (Value) SetTabStop(true);
+}
+
+void TCustomPlotvane::AssignNavigationSettings(const TCustomPlotvane& Source) {
+  FWheelZoom = Source.FWheelZoom;
+  FWheelZoomFactor = Source.FWheelZoomFactor;
+  FWheelZoomDirection = Source.FWheelZoomDirection;
+  SetViewHistoryDepth(Source.FViewHistoryDepth);
+  SetViewHistory(Source.FViewHistory);
+  SetKeyboardNavigation(Source.FKeyboardNavigation);
+  OnViewChange = Source.OnViewChange;
+}
+
+void TCustomPlotvane::TakeFocusOnClick() {
+  if (FKeyboardNavigation && !Focused()) SetFocus();
+}
+
+void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
+  TCustomControl::KeyDown(Key, Shift);
+  FSkipZoomChar = false;
+  if (!FKeyboardNavigation || Key == 0) return;
+  switch (Key) {
+    case platform::VK_LEFT:
+      PanByKeys(-1, 0);
+      break;
+    case platform::VK_RIGHT:
+      PanByKeys(1, 0);
+      break;
+    case platform::VK_UP:
+      PanByKeys(0, 1);
+      break;
+    case platform::VK_DOWN:
+      PanByKeys(0, -1);
+      break;
+    case platform::VK_ADD:
+    case platform::VK_SUBTRACT:
+      // The keypad also types the character; that one is this key again.
+      ZoomAtCentre(Key == platform::VK_ADD ? FWheelZoomFactor : 1.0 / FWheelZoomFactor);
+      FSkipZoomChar = true;
+      break;
+    case platform::VK_BACK:
+      if (Shift.Contains(TShiftStateItem::ssShift))
+        ZoomForward();
+      else
+        ZoomBack();
+      break;
+    case platform::VK_HOME:
+      ZoomHome();
+      break;
+    default:
+      return;
+  }
+  Key = 0;
+}
+
+void TCustomPlotvane::KeyPress(char& Key) {
+  TCustomControl::KeyPress(Key);
+  if (!FKeyboardNavigation || (Key != '+' && Key != '-')) return;
+  // The main keyboard's plus and minus are known by the character they type, whatever the
+  // layout puts them on.
+  if (!FSkipZoomChar) ZoomAtCentre(Key == '+' ? FWheelZoomFactor : 1.0 / FWheelZoomFactor);
+  FSkipZoomChar = false;
+  Key = 0;
+}
+
+void TCustomPlotvane::PanByKeys(int StepsX, int StepsY) {
+  // A tenth of the span per key; a logarithmic axis moves by a tenth of its logarithmic span.
+  const auto shift = [](const TScaleProps& Axis, int Steps, long double& Lo, long double& Hi) {
+    Lo = Axis.RangeLow();
+    Hi = Axis.RangeHigh();
+    if (Steps == 0) return;
+    if (Axis.Logarithmic()) {
+      if (!(Lo > 0 && Hi > 0)) return;
+      const long double f = std::pow(Hi / Lo, Steps / 10.0L);
+      Lo *= f;
+      Hi *= f;
+    } else {
+      const long double d = (Hi - Lo) * Steps / 10;
+      Lo += d;
+      Hi += d;
+    }
+  };
+  ChangeRanges([&] {
+    for (int n = 1; n <= MaxLayers; ++n) {
+      if (!FMouseAffectsLayer[n - 1]) continue;
+      long double loX, hiX, loY, hiY;
+      shift(*FScalePropsX[n - 1], StepsX, loX, hiX);
+      shift(*FScalePropsY[n - 1], StepsY, loY, hiY);
+      SetLayerRange(n, loX, loY, hiX, hiY);
+    }
+  });
+}
+
+void TCustomPlotvane::ZoomAtCentre(double Factor) {
+  const auto centre = [](const TScaleProps& Axis) -> long double {
+    const long double lo = Axis.RangeLow(), hi = Axis.RangeHigh();
+    return Axis.Logarithmic() && lo > 0 && hi > 0 ? std::sqrt(lo * hi) : (lo + hi) / 2;
+  };
+  ChangeRanges([&] {
+    for (int n = 1; n <= MaxLayers; ++n) {
+      if (!FMouseAffectsLayer[n - 1]) continue;
+      ZoomLayerAbout(n, centre(*FScalePropsX[n - 1]), centre(*FScalePropsY[n - 1]), Factor,
+                     FWheelZoomDirection);
+    }
+  });
+}
+
+}  // namespace zrb

@@ -1,6 +1,9 @@
 // Two charts side by side in a splitter: a week of hourly temperatures on a date/time axis, and
 // a growth curve on a logarithmic axis. Drag to pan, Shift+drag to zoom into a window, double
-// click to fit the curve again.
+// click to fit the curve again. The wheel zooms about the cursor; with a chart focused (click it),
+// the arrow keys pan, + and - zoom, Backspace and Shift+Backspace step back and forward through
+// the views, Home returns to the first one, Ctrl+S saves the chart as chart.svg and Ctrl+C copies
+// it to the clipboard.
 //
 //   two_charts                 shows the window
 //   two_charts --grab FILE.png shows it, saves what it shows to FILE.png and exits
@@ -27,6 +30,14 @@ void UseMouseToPanAndZoom(zrb::TPlotvane& chart) {
                                                                   : TMouseActMode::maPan);
   };
   chart.OnDblClick = [&chart](platform::TObject*) { chart.AutoRange(1, 5); };
+  chart.SetWheelZoom(true);
+  chart.SetViewHistory(true);
+  chart.SetKeyboardNavigation(true);
+  chart.OnKeyDown = [&chart](platform::TObject*, std::uint16_t& key, platform::TShiftState shift) {
+    if (!shift.Contains(TShiftStateItem::ssCtrl)) return;
+    if (key == 'S') chart.SaveToFile("chart.svg");
+    if (key == 'C') chart.CopyToClipboard();
+  };
 }
 
 // Days since 1899-12-30, the chart's date/time values.

@@ -20,9 +20,17 @@ class TItemPainter {
 
   void Draw(const ItemRecord& It);
 
+  // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run), and
+  // the conversion of its points.
+  void LineToAttributes(const ItemRecord& It);
+  platform::TPoint Convert(int Layer, double X, double Y) const;
+  // Whether both axes of Layer are linear; the canvas coordinate of one axis of such a layer.
+  bool LinearLayer(int Layer) const;
+  int CanvasX(int Layer, double X) const;
+  int CanvasY(int Layer, double Y) const;
+
  private:
   platform::TPoint Shift(long long PX, long long PY) const;
-  platform::TPoint Convert(int Layer, double X, double Y) const;
   platform::TColor PenColorOf(const ItemRecord& It) const;
   platform::TColor FillColorOf(const ItemRecord& It) const;
   void Pixel(platform::TPoint P, platform::TColor Color);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -115,6 +116,19 @@ int TItemPainter::CanvasY(int Layer, double Y) const {
   const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
   const TLayerMapping& m = FChart.Mapping(Layer);
   return LinearCanvas(Y, m.YFactor, m.YOffset, l.YFactor, l.YOffset, FShiftY);
+}
+
+double TItemPainter::ColumnEndX(int Layer, int Column) const {
+  constexpr double none = -std::numeric_limits<double>::infinity();
+  const TLayerMapping& m = FChart.Mapping(Layer);
+  if (m.XFactor == 0) return CanvasX(Layer, 0.0) == Column ? -none : none;
+  // The half-pixel edge the column ends at, taken back to world X and moved a little inside.
+  const long double edge =
+      static_cast<long double>(Column) - FShiftX + (m.XFactor > 0 ? 0.5L : -0.5L);
+  const double x = static_cast<double>((edge - m.XOffset) / m.XFactor);
+  if (!std::isfinite(x)) return none;
+  const double inside = x - (std::fabs(x) * 0x1p-40 + 0x1p-1000);
+  return CanvasX(Layer, inside) == Column ? inside : none;
 }
 
 TColor TItemPainter::PenColorOf(const ItemRecord& It) const {

@@ -28,6 +28,10 @@ class TItemPainter {
   bool LinearLayer(int Layer) const;
   int CanvasX(int Layer, double X) const;
   int CanvasY(int Layer, double Y) const;
+  // A world X that maps to canvas column Column of such a layer, as close to the column's end
+  // (in the direction of growing X) as a check of the mapping allows; -infinity if none is found.
+  // Every X from one in the column up to it lies in the column, the mapping being monotonic.
+  double ColumnEndX(int Layer, int Column) const;
 
  private:
   platform::TPoint Shift(long long PX, long long PY) const;

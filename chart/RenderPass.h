@@ -123,10 +123,6 @@ class TRenderPass {
     FlushPolyline();
     FBroken = true;
   }
-  // Where the line drawn so far ends: the next line-to point is joined to this one.
-  platform::TPoint LineEnd() const {
-    return FPolylineCount > 0 ? FPolyline[FPolylineCount - 1] : FCurrentPoint;
-  }
 
   // The duplicate-mark table, or null while marks are not filtered.
   TMarkOccupancy* Occupancy() { return FOccupancy ? &*FOccupancy : nullptr; }

@@ -1,6 +1,7 @@
 #include "plotvane/chart/RunWalker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "plotvane/chart/ColumnReducer.h"
 #include "plotvane/chart/VisibleRange.h"
@@ -19,36 +20,29 @@ namespace {
 
 bool gStraightforward = false;
 
-// The lowest and highest Y of Count (> 0) finite points.
-void RangeOfY(const TWorldPoint* P, int Count, double& Low, double& High) {
-#if defined(__SSE2__)
-  // Each point loads as (X, Y); the upper lane carries Y.
-  __m128d low0 = _mm_loadu_pd(&P[0].X), high0 = low0, low1 = low0, high1 = low0;
+// How many of the first Count points have X <= Limit; their Y widen [Low, High].
+int ScanUpTo(const TWorldPoint* P, int Count, double Limit, double& Low, double& High) {
   int k = 0;
+#if defined(__SSE2__)
+  // Lane 0 holds X, lane 1 holds Y: the X lane is compared, the Y lane folded.
+  const __m128d limit = _mm_set_pd(std::numeric_limits<double>::infinity(), Limit);
+  __m128d low = _mm_set_pd(Low, 0), high = _mm_set_pd(High, 0);
   for (; k + 2 <= Count; k += 2) {
     const __m128d a = _mm_loadu_pd(&P[k].X);
     const __m128d b = _mm_loadu_pd(&P[k + 1].X);
-    low0 = _mm_min_pd(low0, a);
-    high0 = _mm_max_pd(high0, a);
-    low1 = _mm_min_pd(low1, b);
-    high1 = _mm_max_pd(high1, b);
+    if ((_mm_movemask_pd(_mm_cmpgt_pd(a, limit)) | _mm_movemask_pd(_mm_cmpgt_pd(b, limit))) & 1)
+      break;
+    low = _mm_min_pd(low, _mm_min_pd(a, b));
+    high = _mm_max_pd(high, _mm_max_pd(a, b));
   }
-  if (k < Count) {
-    const __m128d a = _mm_loadu_pd(&P[k].X);
-    low0 = _mm_min_pd(low0, a);
-    high0 = _mm_max_pd(high0, a);
-  }
-  const __m128d low = _mm_min_pd(low0, low1);
-  const __m128d high = _mm_max_pd(high0, high1);
   Low = _mm_cvtsd_f64(_mm_unpackhi_pd(low, low));
   High = _mm_cvtsd_f64(_mm_unpackhi_pd(high, high));
-#else
-  Low = High = P[0].Y;
-  for (int k = 1; k < Count; ++k) {
+#endif
+  for (; k < Count && P[k].X <= Limit; ++k) {
     Low = std::min(Low, P[k].Y);
     High = std::max(High, P[k].Y);
   }
-#endif
+  return k;
 }
 
 }  // namespace
@@ -136,7 +130,24 @@ void TRunWalker::DrawMonotone(const TDisplayList::TRunView& Run) {
       if (n - 1 > i) emitPoint(n - 1, column(n - 1));
       return;
     }
-    const int end = FirstPast(i + 1, n, [&](int k) { return column(k) != c; });
+    // The column's points and their range of Y in one pass: up to a world X known to lie in
+    // the column without mapping, then point by point until the column changes.
+    const double safeEnd = FPainter.ColumnEndX(layer, c);
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    int end = i;
+    while (end < n) {
+      int available = 0;
+      const TWorldPoint* p = FList.Points(first + end, n - end, available);
+      const int inside = ScanUpTo(p, available, safeEnd, low, high);
+      end += inside;
+      if (inside < available) break;
+    }
+    for (; end < n && column(end) == c; ++end) {
+      const double y = FList.PointAt(first + end).Y;
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
     if (end == n) {
       // Nothing leaves the run's last column within the run: its last pixel must come out as
       // the full walk leaves it, which only the mapped points tell.
@@ -151,18 +162,6 @@ void TRunWalker::DrawMonotone(const TDisplayList::TRunView& Run) {
       }
       reducer.Finish(sink);
       return;
-    }
-    double low = 0, high = 0;
-    bool any = false;
-    for (int k = i; k < end;) {
-      int available = 0;
-      const TWorldPoint* p = FList.Points(first + k, end - k, available);
-      double l, h;
-      RangeOfY(p, available, l, h);
-      low = any ? std::min(low, l) : l;
-      high = any ? std::max(high, h) : h;
-      any = true;
-      k += available;
     }
     // The mapping keeps the order of values (or reverses it), so the extreme rows are the rows
     // of the extreme values.

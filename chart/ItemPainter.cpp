@@ -118,6 +118,13 @@ int TItemPainter::CanvasY(int Layer, double Y) const {
   return LinearCanvas(Y, m.YFactor, m.YOffset, l.YFactor, l.YOffset, FShiftY);
 }
 
+void TItemPainter::LinearAxes(int Layer, TLinearAxis& X, TLinearAxis& Y) const {
+  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
+  const TLayerMapping& m = FChart.Mapping(Layer);
+  X = TLinearAxis{&m.XFactor, &m.XOffset, l.XFactor, l.XOffset, FShiftX};
+  Y = TLinearAxis{&m.YFactor, &m.YOffset, l.YFactor, l.YOffset, FShiftY};
+}
+
 double TItemPainter::ColumnEndX(int Layer, int Column) const {
   constexpr double none = -std::numeric_limits<double>::infinity();
   const TLayerMapping& m = FChart.Mapping(Layer);

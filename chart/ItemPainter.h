@@ -4,6 +4,7 @@
 #include <array>
 
 #include "plotvane/chart/DisplayList.h"
+#include "plotvane/chart/PointMapper.h"
 #include "plotvane/chart/RenderPass.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -32,6 +33,8 @@ class TItemPainter {
   // (in the direction of growing X) as a check of the mapping allows; -infinity if none is found.
   // Every X from one in the column up to it lies in the column, the mapping being monotonic.
   double ColumnEndX(int Layer, int Column) const;
+  // The two axes of such a layer for MapLinearPoints.
+  void LinearAxes(int Layer, TLinearAxis& X, TLinearAxis& Y) const;
 
  private:
   platform::TPoint Shift(long long PX, long long PY) const;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "plotvane/chart/ColumnReducer.h"
+#include "plotvane/chart/PointMapper.h"
 #include "plotvane/chart/VisibleRange.h"
 
 #if defined(__SSE2__)
@@ -63,7 +64,12 @@ bool TRunWalker::Draw(const TDisplayList::TRunView& Run) {
   FPainter.LineToAttributes(Run.Record);
   const platform::TPen& pen = *FPass.Canvas().Pen();
   const bool solid = pen.Style() == TPenStyle::psSolid || pen.Style() == TPenStyle::psInsideFrame;
-  if (!solid || pen.Width() > 1 || pen.Mode() != TPenMode::pmCopy) return false;
+  if (!solid || pen.Width() > 1 || pen.Mode() != TPenMode::pmCopy) {
+    // Every point still goes to the polyline as the items would add it; only the mapping
+    // runs as one loop.
+    DrawEach(Run);
+    return true;
+  }
   FHasLast = false;
   if (FPainter.LinearLayer(Run.Record.Layer) && Run.XNonDecreasing)
     DrawMonotone(Run);
@@ -80,17 +86,37 @@ void TRunWalker::Emit(TPoint P) {
   FPass.AddPolylinePoint(P);
 }
 
+template <class TVisit>
+void TRunWalker::ForEachMapped(const TDisplayList::TRunView& Run, TVisit&& Visit) {
+  const int layer = Run.Record.Layer;
+  const bool linear = FPainter.LinearLayer(layer);
+  TLinearAxis ax{}, ay{};
+  if (linear) FPainter.LinearAxes(layer, ax, ay);
+  TPoint mapped[kMapChunk];
+  for (int i = 0; i < Run.Count;) {
+    int available = 0;
+    const TWorldPoint* p =
+        FList.Points(Run.First + i, std::min(Run.Count - i, kMapChunk), available);
+    if (linear) {
+      MapLinearPoints(p, available, ax, ay, mapped);
+    } else {
+      for (int k = 0; k < available; ++k)
+        mapped[k] = FPainter.Convert(layer, p[k].X, p[k].Y);
+    }
+    for (int k = 0; k < available; ++k)
+      Visit(mapped[k]);
+    i += available;
+  }
+}
+
+void TRunWalker::DrawEach(const TDisplayList::TRunView& Run) {
+  ForEachMapped(Run, [this](TPoint P) { FPass.AddPolylinePoint(P); });
+}
+
 void TRunWalker::DrawThinned(const TDisplayList::TRunView& Run) {
   TColumnReducer reducer;
   const auto sink = [this](TPoint P) { Emit(P); };
-  const int layer = Run.Record.Layer;
-  for (int i = 0; i < Run.Count;) {
-    int available = 0;
-    const TWorldPoint* p = FList.Points(Run.First + i, Run.Count - i, available);
-    for (int k = 0; k < available; ++k)
-      reducer.Add(FPainter.Convert(layer, p[k].X, p[k].Y), sink);
-    i += available;
-  }
+  ForEachMapped(Run, [&](TPoint P) { reducer.Add(P, sink); });
   reducer.Finish(sink);
 }
 

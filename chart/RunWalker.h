@@ -23,13 +23,18 @@ class TRunWalker {
       : FPainter(Painter), FPass(Pass), FList(List) {}
 
   // Draws Run, the pass's pen width already set for it, and returns true; or returns false,
-  // having drawn nothing, when it cannot show that the pixels stay those of the items drawn one
-  // by one: a pen that is styled, wider than one pixel, not in copy mode or null, or points
-  // that are not all finite.
+  // having drawn nothing, for a short run or one with a point that is not finite. A pen that
+  // is styled, wider than one pixel, null or not in copy mode gets every point, as the items
+  // would add them; only a solid one-pixel pen in copy mode gets a thinned line.
   bool Draw(const TDisplayList::TRunView& Run);
 
  private:
   void Emit(platform::TPoint P);
+  // Visit(TPoint) for every point of Run in order, mapped to the canvas.
+  template <class TVisit>
+  void ForEachMapped(const TDisplayList::TRunView& Run, TVisit&& Visit);
+  // Any pen: every point added to the polyline, as item by item.
+  void DrawEach(const TDisplayList::TRunView& Run);
   // Any layer: every point mapped, each pixel column thinned.
   void DrawThinned(const TDisplayList::TRunView& Run);
   // A linear layer whose X never decreases along the run: columns and the invisible ends are

@@ -309,9 +309,9 @@ TEST_F(PerfRunIdentity, RunsOfSeveralAttributesLayersAndKinds) {
   ExpectSamePixels("monochrome", true);
 }
 
-// Pens the thinning does not hold for keep the item-by-item drawing: the pictures are the same
-// and so is the batching.
-TEST_F(PerfRunIdentity, StyledXorAndWidePensDrawItemByItem) {
+// Pens the thinning does not hold for get every point, mapped in one loop: the pictures are the
+// same and so is the batching.
+TEST_F(PerfRunIdentity, StyledXorWideAndNullPensKeepEveryPoint) {
   std::vector<double> x, y;
   Noise(20000, 9, x, y);
   for (int pen = 0; pen < 4; ++pen) {

@@ -15,6 +15,8 @@
 #   - a label "ref=NAME goal=X" names the row's reference (another benchmark of any executable,
 #     or "-" for none) and its goal: the most the ratio value / reference may be, or with no
 #     reference the most the value itself may be; "unit=U" names the value's unit;
+#   - a row that also sets the counter "reference" measured its reference itself, interleaved
+#     with its own frames; the median of that counter is then the row's reference value;
 #   - rows without a label are listed too (as references, or for information).
 # Repetitions: 5 unless the arguments choose (--benchmark_repetitions=N); a short smoke run
 # (--benchmark_min_time below 0.1) repeats once and leaves out the 10^7 cases.
@@ -51,6 +53,11 @@ echo "== summary ($(nproc) cores; medians; ratio = value / reference)"
 # The JSON of each executable lists one object per repetition (run_type "iteration") and per
 # aggregate; each field sits on its own line, so a line-wise reading is enough.
 awk '
+  function median(a, key, k,    i, j, x, s) {
+    for (i = 1; i <= k; i++) s[i] = a[key, i]
+    for (i = 2; i <= k; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
+    return (k % 2) ? s[(k + 1) / 2] : (s[k / 2] + s[k / 2 + 1]) / 2
+  }
   function text(line) { sub(/^[^:]*: *"/, "", line); sub(/",? *$/, "", line); return line }
   function number(line) { sub(/^[^:]*: */, "", line); sub(/,? *$/, "", line); return line + 0 }
   function commit() {
@@ -59,24 +66,25 @@ awk '
     if (!has_value) { if (unit == "ns") v /= 1e6; else if (unit == "us") v /= 1e3; else if (unit == "s") v *= 1e3 }
     if (!(name in count)) { order[++rows] = name; count[name] = 0 }
     values[name, ++count[name]] = v
+    if (has_ref) refs[name, ++nrefs[name]] = ref_value
     if (lab != "") label[name] = lab
   }
-  /^ *"name": / { commit(); name = text($0); type = ""; lab = ""; has_value = 0; failed = 0; unit = "ns"; real = 0 }
+  /^ *"name": / { commit(); name = text($0); sub(/\/manual_time$/, "", name); type = ""; lab = ""; has_value = 0; has_ref = 0; failed = 0; unit = "ns"; real = 0 }
   /^ *"run_type": / { type = text($0) }
   /^ *"real_time": / { real = number($0) }
   /^ *"time_unit": / { unit = text($0) }
   /^ *"label": / { lab = text($0) }
   /^ *"value": / { value = number($0); has_value = 1 }
+  /^ *"reference": / { ref_value = number($0); has_ref = 1 }
   /^ *"error_occurred": true/ { failed = 1 }
   END {
     commit()
     for (r = 1; r <= rows; r++) {
-      n = order[r]; k = count[n]
-      for (i = 1; i <= k; i++) s[i] = values[n, i]
-      for (i = 2; i <= k; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
-      med[n] = (k % 2) ? s[(k + 1) / 2] : (s[k / 2] + s[k / 2 + 1]) / 2
+      n = order[r]
+      med[n] = median(values, n, count[n])
+      if (nrefs[n] > 0) own[n] = median(refs, n, nrefs[n])
     }
-    printf "%-28s %16s   %-30s %8s %6s\n", "case", "median", "reference (median)", "ratio", "goal"
+    printf "%-28s %16s   %-40s %8s %6s\n", "case", "median", "reference (median)", "ratio", "goal"
     for (r = 1; r <= rows; r++) {
       n = order[r]; ref = "-"; goal = "-"; u = "ms"
       m = split(label[n], parts, " ")
@@ -85,7 +93,11 @@ awk '
         if (kv[1] == "ref") ref = kv[2]; else if (kv[1] == "goal") goal = kv[2]; else if (kv[1] == "unit") u = kv[2]
       }
       ratio = "-"; verdict = ""; refText = ref
-      if (ref != "-" && (ref in med) && med[ref] > 0) {
+      if (ref != "-" && (n in own) && own[n] > 0) {
+        ratio = sprintf("%.2fx", med[n] / own[n])
+        if (goal != "-") verdict = (med[n] / own[n] <= goal + 0) ? "met" : "MISSED"
+        refText = sprintf("%s (%.4g, interleaved)", ref, own[n])
+      } else if (ref != "-" && (ref in med) && med[ref] > 0) {
         ratio = sprintf("%.2fx", med[n] / med[ref])
         if (goal != "-") verdict = (med[n] / med[ref] <= goal + 0) ? "met" : "MISSED"
         refText = sprintf("%s (%.4g)", ref, med[ref])
@@ -94,6 +106,6 @@ awk '
       } else if (goal != "-") {
         verdict = (med[n] <= goal + 0) ? "met" : "MISSED"
       }
-      printf "%-28s %9.4g %-7s  %-30s %8s %6s %s\n", n, med[n], u, refText, ratio, goal, verdict
+      printf "%-28s %9.4g %-7s  %-40s %8s %6s %s\n", n, med[n], u, refText, ratio, goal, verdict
     }
   }' "$out"/*.json

@@ -17,10 +17,13 @@
 //
 // Every row states its reference and goal in its label ("ref=NAME goal=X"); bench/run.sh turns
 // them into one table. A value counter replaces the time where a row measures something else.
+// W2 and W4 also run their per-column bare loop after every frame and report it as the counter
+// "reference", which the table prefers to the separate reference row.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -208,19 +211,58 @@ void BareColumns(std::uint32_t* Bits, const std::vector<double>& X, const std::v
   flush();
 }
 
-void RefLines(benchmark::State& State, int N, bool Columns) {
-  const TSeries& s = Walk(N);
-  const TBareMap m(0, N, s.LoY, s.HiY);
-  std::vector<std::uint32_t> bits(static_cast<std::size_t>(kAreaW) * kAreaH);
-  for (auto _ : State) {
-    std::fill(bits.begin(), bits.end(), 0xFFFFFFu);
-    if (Columns)
-      BareColumns(bits.data(), s.X, s.Y, m);
+// One frame of the bare loop over the walk of N points.
+class TBareFrame {
+ public:
+  TBareFrame(int N, bool Columns)
+      : FSeries(Walk(N)),
+        FMap(0, N, FSeries.LoY, FSeries.HiY),
+        FColumns(Columns),
+        FBits(static_cast<std::size_t>(kAreaW) * kAreaH) {}
+  void Run() {
+    std::fill(FBits.begin(), FBits.end(), 0xFFFFFFu);
+    if (FColumns)
+      BareColumns(FBits.data(), FSeries.X, FSeries.Y, FMap);
     else
-      BareLines(bits.data(), s.X, s.Y, m);
-    benchmark::DoNotOptimize(bits.data());
+      BareLines(FBits.data(), FSeries.X, FSeries.Y, FMap);
+    benchmark::DoNotOptimize(FBits.data());
     benchmark::ClobberMemory();
   }
+
+ private:
+  const TSeries& FSeries;
+  TBareMap FMap;
+  bool FColumns;
+  std::vector<std::uint32_t> FBits;
+};
+
+void RefLines(benchmark::State& State, int N, bool Columns) {
+  TBareFrame frame(N, Columns);
+  for (auto _ : State)
+    frame.Run();
+}
+
+double Milliseconds(std::chrono::steady_clock::duration D) {
+  return std::chrono::duration<double, std::milli>(D).count();
+}
+
+// Times Step and, right after it, the per-column bare loop on the same data, every iteration:
+// on a busy machine both see the same load, so their ratio holds where separate runs drift.
+// The time is Step's; the counter "reference" is the bare loop's mean.
+template <class TStep>
+void Interleaved(benchmark::State& State, int N, TStep&& Step) {
+  TBareFrame bare(N, true);
+  double bareTotal = 0;
+  for (auto _ : State) {
+    const auto t0 = std::chrono::steady_clock::now();
+    Step();
+    const auto t1 = std::chrono::steady_clock::now();
+    bare.Run();
+    const auto t2 = std::chrono::steady_clock::now();
+    State.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    bareTotal += Milliseconds(t2 - t1);
+  }
+  State.counters["reference"] = bareTotal / static_cast<double>(State.iterations());
 }
 
 // The demo's two curves, as the demo computes them.
@@ -358,10 +400,10 @@ std::unique_ptr<TPlotvane> WalkChart(int N) {
 
 void W2(benchmark::State& State, int N) {
   auto chart = WalkChart(N);
-  for (auto _ : State) {
+  Interleaved(State, N, [&] {
     chart->Paint();
     benchmark::ClobberMemory();
-  }
+  });
 }
 
 void W4(benchmark::State& State) {
@@ -371,11 +413,11 @@ void W4(benchmark::State& State) {
   chart->Paint();
   const double shift = n * 0.01;
   int step = 0;
-  for (auto _ : State) {
+  Interleaved(State, n, [&] {
     const double d = (++step & 1) ? shift : 0.0;
     chart->SetLayerRange(1, d, s.LoY, n + d, s.HiY);  // the range change repaints once
     benchmark::ClobberMemory();
-  }
+  });
 }
 
 void W1(benchmark::State& State) {
@@ -479,11 +521,14 @@ std::string Label(const std::string& Ref, const std::string& Goal, const std::st
 }
 
 template <class F>
-void Register(const std::string& Name, const std::string& LabelText, F&& Body) {
-  benchmark::RegisterBenchmark(Name.c_str(), [Body, LabelText](benchmark::State& State) {
-    Body(State);
-    State.SetLabel(LabelText);
-  })->Unit(benchmark::kMillisecond);
+benchmark::internal::Benchmark* Register(const std::string& Name, const std::string& LabelText,
+                                         F&& Body) {
+  return benchmark::RegisterBenchmark(Name.c_str(),
+                                      [Body, LabelText](benchmark::State& State) {
+                                        Body(State);
+                                        State.SetLabel(LabelText);
+                                      })
+      ->Unit(benchmark::kMillisecond);
 }
 
 void RegisterAll() {
@@ -504,10 +549,11 @@ void RegisterAll() {
     const std::string ns = std::to_string(n);
     const bool judged = n >= 1000000;
     Register("W2/" + ns, Label("Ref/Columns/" + ns, judged ? "1.0" : "-", ""),
-             [n](benchmark::State& s) { W2(s, n); });
+             [n](benchmark::State& s) { W2(s, n); })
+        ->UseManualTime();
   }
   Register("W3/Marks", Label("Ref/Squares", "1.5", ""), W3);
-  Register("W4/PanStep", Label("Ref/Columns/1000000", "1.0", ""), W4);
+  Register("W4/PanStep", Label("Ref/Columns/1000000", "1.0", ""), W4)->UseManualTime();
   Register("Append/" + std::to_string(AppendItems()), Label("Ref/VectorPush", "3", "ns/item"),
            Append);
   Register("Append/PeakBytes", Label("-", "20", "bytes/item"), AppendMemory);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -88,6 +89,10 @@ struct TDisplayList::TAttributes {
 struct TDisplayList::TRun {
   int First;
   TAttributes Attributes;
+  // Kept up as items join; a run cut back by Truncate keeps flags that may be false for its
+  // shorter prefix, which only costs the renderer a faster way of drawing it.
+  bool XNonDecreasing = true;
+  bool Finite = true;
 };
 
 // The anchor points in fixed blocks: growing never moves a point, so appending millions of items
@@ -188,14 +193,21 @@ void TDisplayList::Append(const ItemRecord& Value, int AllocSize) {
   // A count ahead of the storage (another holder cut it) never leaves a gap.
   const int index = std::min(FCount, static_cast<int>(s.Points.size()));
   s.Truncate(index);
-  s.Points.push_back(TWorldPoint{Value.X, Value.Y});
+  const bool finite = std::isfinite(Value.X) && std::isfinite(Value.Y);
   if (s.Runs.empty() || !s.Runs.back().Attributes.Matches(Value)) {
+    s.Runs.push_back(TRun{index, TAttributes::Of(Value), true, finite});
     try {
-      s.Runs.push_back(TRun{index, TAttributes::Of(Value)});
+      s.Points.push_back(TWorldPoint{Value.X, Value.Y});
     } catch (...) {
-      s.Points.pop_back();
+      s.Runs.pop_back();
       throw;
     }
+  } else {
+    TRun& run = s.Runs.back();
+    const double previousX = s.Points[static_cast<std::size_t>(index) - 1].X;
+    s.Points.push_back(TWorldPoint{Value.X, Value.Y});
+    run.XNonDecreasing = run.XNonDecreasing && Value.X >= previousX;
+    run.Finite = run.Finite && finite;
   }
   // Only now that the storage holds the item do count and capacity describe it.
   FCapacity = capacity;
@@ -222,6 +234,38 @@ void TDisplayList::CopyFrom(const TDisplayList& Source) {
   FStore = Source.FStore->CopyOf(Source.FCount);
   FCount = static_cast<int>(FStore->Points.size());
   FCapacity = Source.FCapacity;
+}
+
+int TDisplayList::RunCount() const {
+  const int n = std::min(FCount, static_cast<int>(FStore->Points.size()));
+  if (n <= 0) return 0;
+  return static_cast<int>(FStore->RunOf(n - 1)) + 1;
+}
+
+TDisplayList::TRunView TDisplayList::Run(int R) const {
+  const TStore& s = *FStore;
+  const int n = std::min(FCount, static_cast<int>(s.Points.size()));
+  const TRun& run = s.Runs[static_cast<std::size_t>(R)];
+  const std::size_t next = static_cast<std::size_t>(R) + 1;
+  const int end = next < s.Runs.size() ? std::min(s.Runs[next].First, n) : n;
+  TRunView view;
+  view.Record = run.Attributes.With(s.Points[static_cast<std::size_t>(run.First)]);
+  view.First = run.First;
+  view.Count = end - run.First;
+  view.XNonDecreasing = run.XNonDecreasing;
+  view.Finite = run.Finite;
+  return view;
+}
+
+const TWorldPoint* TDisplayList::Points(int Index, int Max, int& Available) const {
+  const auto i = static_cast<std::size_t>(Index);
+  const std::size_t blockEnd = (i / TPointColumn::BlockSize + 1) * TPointColumn::BlockSize;
+  Available = static_cast<int>(std::min<std::size_t>(blockEnd - i, static_cast<std::size_t>(Max)));
+  return &FStore->Points[i];
+}
+
+TWorldPoint TDisplayList::PointAt(int Index) const {
+  return FStore->Points[static_cast<std::size_t>(Index)];
 }
 
 TDisplayList::const_iterator::const_iterator(const TStore* Store, int Index, int End)

@@ -112,6 +112,24 @@ class TDisplayList {
   // A private copy of Source: its count, its capacity and its items.
   void CopyFrom(const TDisplayList& Source);
 
+  // The list as runs: consecutive items that share every attribute. A renderer that walks a run
+  // as one piece reads its points block by block instead of item by item.
+  struct TRunView {
+    ItemRecord Record;            // the run's attributes, with the first item's point
+    int First = 0;                // index of the run's first item
+    int Count = 0;                // items of the run within this list's count
+    bool XNonDecreasing = false;  // every item's X is at least the one before it (no NaN)
+    bool Finite = false;          // every X and Y is finite
+  };
+  int RunCount() const;
+  // Run R, 0 <= R < RunCount().
+  TRunView Run(int R) const;
+  // The points of items Index, Index + 1, ... as far as one block of storage holds them, at most
+  // Max (> 0); Available receives how many. Index < Count.
+  const TWorldPoint* Points(int Index, int Max, int& Available) const;
+  // The point of item Index < Count.
+  TWorldPoint PointAt(int Index) const;
+
   // Forward iteration over the Count items in order. The record yielded is the iterator's own,
   // valid until the iterator moves: within a run of shared attributes a step rewrites only the
   // point, instead of building a whole record for every item of a long polyline.

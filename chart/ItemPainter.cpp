@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -40,6 +41,12 @@ std::string ItemText(const ItemRecord& Item) {
   return text;
 }
 
+bool Finite(std::initializer_list<double> Values) {
+  for (double v : Values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 bool Between(double V, double A, double B) {
   return (A <= V && V <= B) || (B <= V && V <= A);
 }
@@ -72,22 +79,63 @@ TPoint TItemPainter::Shift(long long PX, long long PY) const {
   return {SaturatingAdd(x, FShiftX), SaturatingAdd(y, FShiftY)};
 }
 
-// Every line-to point comes through here: a linear layer maps with its double coefficients
-// (same pixels as WorldToPixel, see LinearAxisValue), anything else through WorldToPixel.
+namespace {
+
+// One linear axis to a canvas coordinate: the pixel of WorldToPixel (see LinearAxisValue), held
+// to the clamp band, then shifted.
+int LinearCanvas(double V, const long double& Factor, const long double& Offset, double FactorD,
+                 double OffsetD, long long ShiftBy) {
+  const long long p =
+      detail::ClampRoundPixel(detail::LinearAxisValue(V, Factor, Offset, FactorD, OffsetD));
+  return SaturatingAdd(std::clamp<long long>(p, -kPixelClampLimit, kPixelClampLimit), ShiftBy);
+}
+
+}  // namespace
+
+// Every line-to point comes through here: a linear layer maps with its double coefficients,
+// anything else through WorldToPixel.
 TPoint TItemPainter::Convert(int Layer, double X, double Y) const {
+  if (LinearLayer(Layer)) return {CanvasX(Layer, X), CanvasY(Layer, Y)};
   int px, py;
-  const auto index = static_cast<std::uint32_t>(Layer) - 1u;
-  if (index < FLinearLayers.size() && FLinearLayers[index].Linear) {
-    const TLinearLayer& l = FLinearLayers[index];
-    const TLayerMapping& m = FChart.Mapping(Layer);
-    px = detail::ClampRoundPixel(
-        detail::LinearAxisValue(X, m.XFactor, m.XOffset, l.XFactor, l.XOffset));
-    py = detail::ClampRoundPixel(
-        detail::LinearAxisValue(Y, m.YFactor, m.YOffset, l.YFactor, l.YOffset));
-  } else {
-    FChart.WorldToPixel(Layer, X, Y, px, py);
-  }
+  FChart.WorldToPixel(Layer, X, Y, px, py);
   return Shift(px, py);
+}
+
+bool TItemPainter::LinearLayer(int Layer) const {
+  const auto index = static_cast<std::uint32_t>(Layer) - 1u;
+  return index < FLinearLayers.size() && FLinearLayers[index].Linear;
+}
+
+int TItemPainter::CanvasX(int Layer, double X) const {
+  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
+  const TLayerMapping& m = FChart.Mapping(Layer);
+  return LinearCanvas(X, m.XFactor, m.XOffset, l.XFactor, l.XOffset, FShiftX);
+}
+
+int TItemPainter::CanvasY(int Layer, double Y) const {
+  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
+  const TLayerMapping& m = FChart.Mapping(Layer);
+  return LinearCanvas(Y, m.YFactor, m.YOffset, l.YFactor, l.YOffset, FShiftY);
+}
+
+void TItemPainter::LinearAxes(int Layer, TLinearAxis& X, TLinearAxis& Y) const {
+  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
+  const TLayerMapping& m = FChart.Mapping(Layer);
+  X = TLinearAxis{&m.XFactor, &m.XOffset, l.XFactor, l.XOffset, FShiftX};
+  Y = TLinearAxis{&m.YFactor, &m.YOffset, l.YFactor, l.YOffset, FShiftY};
+}
+
+double TItemPainter::ColumnEndX(int Layer, int Column) const {
+  constexpr double none = -std::numeric_limits<double>::infinity();
+  const TLayerMapping& m = FChart.Mapping(Layer);
+  if (m.XFactor == 0) return CanvasX(Layer, 0.0) == Column ? -none : none;
+  // The half-pixel edge the column ends at, taken back to world X and moved a little inside.
+  const long double edge =
+      static_cast<long double>(Column) - FShiftX + (m.XFactor > 0 ? 0.5L : -0.5L);
+  const double x = static_cast<double>((edge - m.XOffset) / m.XFactor);
+  if (!std::isfinite(x)) return none;
+  const double inside = x - (std::fabs(x) * 0x1p-40 + 0x1p-1000);
+  return CanvasX(Layer, inside) == Column ? inside : none;
 }
 
 TColor TItemPainter::PenColorOf(const ItemRecord& It) const {
@@ -133,6 +181,11 @@ void TItemPainter::Draw(const ItemRecord& It) {
       LineTo(It);
       return;
     case ikMoveTo: {
+      // A move to a point that has no place leaves a gap up to the next point that has one.
+      if (!Finite({It.X, It.Y})) {
+        FPass.BreakLine();
+        return;
+      }
       const TPoint a = Convert(It.Layer, It.X, It.Y);
       FPass.FlushPolyline();
       FPass.MoveTo(a);
@@ -156,6 +209,23 @@ void TItemPainter::Draw(const ItemRecord& It) {
     default:
       // Kinds that draw nothing leave a pending polyline pending.
       return;
+  }
+  // An item whose world values are not all finite has no place on the chart and draws nothing
+  // (a NaN would otherwise land on the low end of the pixel range, at the area's corner). The
+  // relative kinds hold pixel distances, which round as offsets do.
+  if (It.ItemKind != ikMoveRel && It.ItemKind != ikLineRel && !Finite({It.X, It.Y})) return;
+  switch (It.ItemKind) {
+    case ikLine:
+    case ikRect:
+    case ikFramedRect:
+    case ikBar3D:
+    case ikArrow:
+    case ikEllipse:
+    case ikErrorBar:
+      if (!Finite({It.X2, It.Y2})) return;
+      break;
+    default:
+      break;
   }
   switch (It.ItemKind) {
     case ikMark:
@@ -245,7 +315,15 @@ void TItemPainter::Mark(const ItemRecord& It) {
 }
 
 void TItemPainter::LineTo(const ItemRecord& It) {
-  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  LineToAttributes(It);
+  if (!Finite({It.X, It.Y})) {
+    FPass.BreakLine();
+    return;
+  }
+  FPass.AddPolylinePoint(Convert(It.Layer, It.X, It.Y));
+}
+
+void TItemPainter::LineToAttributes(const ItemRecord& It) {
   const TColor k = PenColorOf(It);
   const TPenStyle style = ItemPenStyle(It.PenStyle);
   if (k != FPass.RememberedPenColor() || style != FPass.RememberedPenStyle() ||
@@ -255,7 +333,6 @@ void TItemPainter::LineTo(const ItemRecord& It) {
     FPass.ForcePenStyle(style);
     FPass.ForceBrushColor(It.FillColor);
   }
-  FPass.AddPolylinePoint(a);
 }
 
 void TItemPainter::FramedRect(const ItemRecord& It) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "plotvane/chart/DisplayList.h"
+#include "plotvane/chart/PointMapper.h"
 #include "plotvane/chart/RenderPass.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -20,9 +21,23 @@ class TItemPainter {
 
   void Draw(const ItemRecord& It);
 
+  // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run), and
+  // the conversion of its points.
+  void LineToAttributes(const ItemRecord& It);
+  platform::TPoint Convert(int Layer, double X, double Y) const;
+  // Whether both axes of Layer are linear; the canvas coordinate of one axis of such a layer.
+  bool LinearLayer(int Layer) const;
+  int CanvasX(int Layer, double X) const;
+  int CanvasY(int Layer, double Y) const;
+  // A world X that maps to canvas column Column of such a layer, as close to the column's end
+  // (in the direction of growing X) as a check of the mapping allows; -infinity if none is found.
+  // Every X from one in the column up to it lies in the column, the mapping being monotonic.
+  double ColumnEndX(int Layer, int Column) const;
+  // The two axes of such a layer for MapLinearPoints.
+  void LinearAxes(int Layer, TLinearAxis& X, TLinearAxis& Y) const;
+
  private:
   platform::TPoint Shift(long long PX, long long PY) const;
-  platform::TPoint Convert(int Layer, double X, double Y) const;
   platform::TColor PenColorOf(const ItemRecord& It) const;
   platform::TColor FillColorOf(const ItemRecord& It) const;
   void Pixel(platform::TPoint P, platform::TColor Color);

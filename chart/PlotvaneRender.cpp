@@ -6,6 +6,7 @@
 #include "plotvane/chart/ItemPainter.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
+#include "plotvane/chart/RunWalker.h"
 
 namespace zrb {
 
@@ -47,13 +48,41 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   };
 
   TItemPainter painter(*this, pass, OffsetX, OffsetY, Monochrome);
-  for (const ItemRecord& item : DisplayList()) {
-    if (!shown(item)) continue;
-    if (item.LineWidth != pass.RememberedPenWidth()) {
+  const auto penWidthFor = [&](const ItemRecord& Item) {
+    if (Item.LineWidth != pass.RememberedPenWidth()) {
       pass.FlushPolyline();
-      pass.PenWidth(item.LineWidth);
+      pass.PenWidth(Item.LineWidth);
     }
-    painter.Draw(item);
+  };
+  const TDisplayList& list = DisplayList();
+  if (StraightforwardRendering()) {
+    for (const ItemRecord& item : list) {
+      if (!shown(item)) continue;
+      penWidthFor(item);
+      painter.Draw(item);
+    }
+  } else {
+    // Run by run: the items of a run share every attribute, so visibility and pen width are
+    // settled once for all of them, and a long line-to run may be drawn in one piece.
+    TRunWalker walker(painter, pass, list);
+    const int runs = list.RunCount();
+    for (int r = 0; r < runs; ++r) {
+      TDisplayList::TRunView run = list.Run(r);
+      ItemRecord& item = run.Record;
+      if (!shown(item)) continue;
+      penWidthFor(item);
+      if (walker.Draw(run)) continue;
+      for (int i = 0; i < run.Count;) {
+        int available = 0;
+        const TWorldPoint* p = list.Points(run.First + i, run.Count - i, available);
+        for (int k = 0; k < available; ++k) {
+          item.X = p[k].X;
+          item.Y = p[k].Y;
+          painter.Draw(item);
+        }
+        i += available;
+      }
+    }
   }
   pass.FlushPolyline();
   Canvas.Pen()->SetWidth(1);

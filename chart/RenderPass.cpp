@@ -88,6 +88,7 @@ void TRenderPass::ForceBrushColor(TColor Value) {
 }
 
 void TRenderPass::MoveTo(TPoint Point) {
+  FBroken = false;
   FCurrentPoint = Point;
   FCanvas.MoveTo(Point.X, Point.Y);
 }

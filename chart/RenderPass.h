@@ -99,8 +99,14 @@ class TRenderPass {
   // The next polyline starts here, and so does the canvas pen.
   void MoveTo(platform::TPoint Point);
 
-  // Inline: it runs once for every line-to item.
+  // Inline: it runs once for every line-to item. After a break the point starts the line anew,
+  // as a move to it would.
   void AddPolylinePoint(platform::TPoint Point) {
+    if (FBroken) {
+      FlushPolyline();
+      MoveTo(Point);
+      return;
+    }
     if (FPolylineCount == 0) FPolyline[FPolylineCount++] = FCurrentPoint;
     FPolyline[FPolylineCount++] = Point;
     if (FPolylineCount == kPolylinePoints) {
@@ -110,6 +116,13 @@ class TRenderPass {
     }
   }
   void FlushPolyline();
+
+  // A point that has no place (a non-finite coordinate): the line so far is drawn, and the next
+  // line-to point starts a new one instead of joining it.
+  void BreakLine() {
+    FlushPolyline();
+    FBroken = true;
+  }
 
   // The duplicate-mark table, or null while marks are not filtered.
   TMarkOccupancy* Occupancy() { return FOccupancy ? &*FOccupancy : nullptr; }
@@ -125,6 +138,7 @@ class TRenderPass {
   platform::TPoint FCurrentPoint;
   std::array<platform::TPoint, kPolylinePoints> FPolyline;
   int FPolylineCount = 0;
+  bool FBroken = false;
   std::optional<TMarkOccupancy> FOccupancy;
 };
 

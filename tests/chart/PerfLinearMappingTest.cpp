@@ -2,12 +2,14 @@
 // extended computation near half pixels; it must land on the pixel WorldToPixel gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/PointMapper.h"
 
 namespace zrb {
 namespace {
@@ -72,6 +74,23 @@ TEST(PerfLinearMapping, DoubleCoefficientsGiveTheExtendedPixels) {
       ASSERT_EQ(FastPixel(x, f, o), ExtendedPixel(x, f, o))
           << "x = " << x << ", factor = " << static_cast<double>(f)
           << ", offset = " << static_cast<double>(o);
+
+    // The loop over many points lands on the same pixels, held to the clamp band and shifted.
+    const TLinearAxis ax{&f, &o, static_cast<double>(f), static_cast<double>(o), -100};
+    const TLinearAxis ay{&f, &o, static_cast<double>(f), static_cast<double>(o), 7};
+    std::vector<TWorldPoint> points;
+    for (double x : xs)
+      if (std::isfinite(x)) points.push_back({x, x});
+    for (std::size_t at = 0; at < points.size(); at += kMapChunk) {
+      const int n = static_cast<int>(std::min<std::size_t>(kMapChunk, points.size() - at));
+      platform::TPoint out[kMapChunk];
+      MapLinearPoints(points.data() + at, n, ax, ay, out);
+      for (int k = 0; k < n; ++k) {
+        const int expected = std::clamp(ExtendedPixel(points[at + k].X, f, o), -30000, 30000);
+        ASSERT_EQ(out[k].X, expected - 100) << "x = " << points[at + k].X;
+        ASSERT_EQ(out[k].Y, expected + 7) << "x = " << points[at + k].X;
+      }
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "plotvane/platform/Graphics.h"
@@ -79,12 +80,16 @@ struct TFontEntry {
   int Height;
 };
 
-// What drawing a text needs besides the pixels: its advance and the rectangle its ink may
-// cover, relative to the top-left corner of the text cell.
+// What drawing a text needs besides the pixels, relative to the top-left corner of the text
+// cell: its advance, the logical bounds of its characters (which decide the area whose top bytes
+// are cleared) and the tight bounds of its glyphs' ink.
 struct TTextLayout {
   int Width = 0;
+  bool HasBounds = false;
   bool HasInk = false;
+  QRect Bounds;
   QRect Ink;
+  bool Drawn = false;
 };
 
 // Pixels of one text as Qt draws it over a known background, for the part of its area that lands
@@ -155,14 +160,15 @@ class TQtTextEngine final : public TTextEngine {
  public:
   TSize Measure(const TFont& Font, std::string_view Text) override {
     const TFontEntry& font = FontFor(Font);
-    return TSize{LayoutFor(font, Text, false).Width, font.Height};
+    return TSize{LayoutFor(font, Text).Width, font.Height};
   }
 
   void Draw(TBitmap& Target, int X, int Y, const TFont& Font, std::string_view Text, bool Opaque,
             TColor Background) override {
     if (Target.Width() <= 0 || Target.Height() <= 0) return;
     const TFontEntry& font = FontFor(Font);
-    const int width = LayoutFor(font, Text, false).Width;
+    TTextLayout& layout = LayoutFor(font, Text);
+    const int width = layout.Width;
     const int height = font.Height;
     // Far-away text cannot reach the bitmap; keep QPainter away from coordinates it cannot hold.
     const std::int64_t margin = 4 * static_cast<std::int64_t>(height) + 64;
@@ -170,12 +176,23 @@ class TQtTextEngine final : public TTextEngine {
         static_cast<std::int64_t>(X) + width + margin < 0 ||
         static_cast<std::int64_t>(Y) + height + margin < 0)
       return;
-    const TTextLayout& layout = LayoutFor(font, Text, true);
-    const QRect inkRect = layout.Ink;
+    if (!layout.HasBounds) {
+      layout.Bounds = font.Metrics.boundingRect(ToQString(Text)).translated(0, font.Ascent);
+      layout.HasBounds = true;
+    }
     const QRect area = TextArea(font, layout, width);
     const TColor ink = Font.Color();
-    if (!FastPaths().TextCache ||
-        !DrawKept(Target, X, Y, font, Text, ink, Opaque, Background, width, area, inkRect))
+    // A text is drawn afresh the first time; from its second drawing on (the next paint, as a
+    // rule) its pixels are worth keeping.
+    if (!FastPaths().TextCache || !std::exchange(layout.Drawn, true)) {
+      DrawDirect(Target, X, Y, font, Text, ink, Opaque, Background, width, area);
+      return;
+    }
+    if (!layout.HasInk) {
+      layout.Ink = font.Metrics.tightBoundingRect(ToQString(Text)).translated(0, font.Ascent);
+      layout.HasInk = true;
+    }
+    if (!DrawKept(Target, X, Y, font, Text, ink, Opaque, Background, width, area, layout.Ink))
       DrawDirect(Target, X, Y, font, Text, ink, Opaque, Background, width, area);
   }
 
@@ -201,26 +218,26 @@ class TQtTextEngine final : public TTextEngine {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   }
 
-  const TTextLayout& LayoutFor(const TFontEntry& Font, std::string_view Text, bool WithInk) {
+  // The layout of a text, measured once while the cache is on.
+  TTextLayout& LayoutFor(const TFontEntry& Font, std::string_view Text) {
+    if (!FastPaths().TextCache) {
+      FScratchLayout = TTextLayout{};
+      FScratchLayout.Width = Font.Metrics.horizontalAdvance(ToQString(Text));
+      return FScratchLayout;
+    }
     FKey.clear();
     AppendKey(FKey, &Font);
     FKey.append(Text);
-    TTextLayout* layout = FastPaths().TextCache ? FLayouts.Find(FKey) : nullptr;
-    if (!layout) {
-      FScratchLayout = TTextLayout{Font.Metrics.horizontalAdvance(ToQString(Text)), false, {}};
-      layout = FastPaths().TextCache ? &FLayouts.Insert(FKey, FScratchLayout, 0) : &FScratchLayout;
-    }
-    if (WithInk && !layout->HasInk) {
-      layout->Ink = Font.Metrics.boundingRect(ToQString(Text)).translated(0, Font.Ascent);
-      layout->HasInk = true;
-    }
-    return *layout;
+    if (TTextLayout* layout = FLayouts.Find(FKey)) return *layout;
+    TTextLayout layout;
+    layout.Width = Font.Metrics.horizontalAdvance(ToQString(Text));
+    return FLayouts.Insert(FKey, layout, 0);
   }
 
-  // The rectangle the engine may touch, relative to the top-left corner of the cell: the ink
-  // and the cell with two pixels to spare.
+  // The rectangle whose top bytes a drawing clears, relative to the top-left corner of the
+  // cell: the characters' bounds and the cell with two pixels to spare.
   static QRect TextArea(const TFontEntry& Font, const TTextLayout& Layout, int Width) {
-    return Layout.Ink.united(QRect(0, 0, Width, Font.Height)).adjusted(-2, -2, 2, 2);
+    return Layout.Bounds.united(QRect(0, 0, Width, Font.Height)).adjusted(-2, -2, 2, 2);
   }
 
   // The one place that asks Qt to draw text: the cell's top-left corner at (X, Y).

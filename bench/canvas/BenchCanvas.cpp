@@ -1,12 +1,14 @@
 // Canvas primitives beside bare loops doing the same pixel work, so that each ratio shows what
 // the canvas's rules cost: a 1,000,000-point random-walk polyline on a 646 x 488 bitmap against a
 // plain Bresenham walk; a 765 x 581 frame copied through Draw and StretchDraw against memcpy;
-// 100,000 filled square marks against a loop filling the same 5 x 5 squares.
+// 100,000 filled square marks against a loop filling the same 5 x 5 squares; and a label of
+// 100,000 characters in the system fonts.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "plotvane/base/Marks.h"
@@ -253,6 +255,36 @@ void BM_BareSquares(benchmark::State& State) {
 }
 BENCHMARK(BM_BareSquares)->Unit(benchmark::kMillisecond);
 
+// ---- A 100,000-character label repainted on a cleared strip of a 765 x 581 frame with the
+// system fonts: measured and drawn as the chart does it at every paint.
+void BM_LongTextLabel(benchmark::State& State) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i)
+    text += static_cast<char>(i % 10 == 9 ? ' ' : 'a' + i % 26);
+  auto previous = platform::SetTextEngine(platform::MakeQtTextEngine());
+  TBitmap bitmap(kFrameWidth, kFrameHeight);
+  platform::TCanvas& canvas = *bitmap.Canvas();
+  for (auto _ : State) {
+    canvas.Brush()->SetColor(platform::clWhite);
+    canvas.FillRect(platform::TRect{0, 0, kFrameWidth, 40});
+    canvas.Brush()->SetStyle(platform::TBrushStyle::bsClear);
+    const int width = canvas.TextWidth(text);
+    canvas.TextOut(kFrameWidth / 2 - width / 2, 10, text);
+    benchmark::DoNotOptimize(bitmap.Bits());
+    benchmark::ClobberMemory();
+  }
+  platform::SetTextEngine(previous);
+}
+BENCHMARK(BM_LongTextLabel)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The long label uses the system fonts through Qt, which needs no display this way.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

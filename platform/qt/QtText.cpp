@@ -96,6 +96,7 @@ struct TTextLayout {
 // on the bitmap, row by row; kUntouched where Qt leaves the pixel alone. Usable is false when Qt
 // was seen to write beyond the glyphs' ink; such a text is always drawn afresh.
 struct TTextPatch {
+  bool Pending = false;  // seen once, not drawn into a patch yet
   bool Usable = false;
   std::vector<std::uint32_t> Pixels;
 };
@@ -114,6 +115,15 @@ class TLruCache {
     return &it->second->Value;
   }
 
+  void Erase(const std::string& Key) {
+    auto it = FIndex.find(Key);
+    if (it == FIndex.end()) return;
+    FBytes -= it->second->Bytes;
+    FOrder.erase(it->second);
+    FIndex.erase(it);
+  }
+
+  // Key must not be present.
   TValue& Insert(const std::string& Key, TValue Value, std::size_t Bytes) {
     Bytes += Key.size() + sizeof(TEntry);
     FOrder.push_front(TEntry{Key, std::move(Value), Bytes});
@@ -347,9 +357,17 @@ bool TQtTextEngine::DrawKept(TBitmap& Target, int X, int Y, const TFontEntry& Fo
   FKey.append(Text);
   const TTextPatch* patch = FPatches.Find(FKey);
   if (!patch) {
+    // Seen once: drawn afresh, as a text that moves or changes at every paint gains nothing.
+    TTextPatch pending;
+    pending.Pending = true;
+    FPatches.Insert(FKey, std::move(pending), 0);
+    return false;
+  }
+  if (patch->Pending) {
     TTextPatch made = MakePatch(Font, Text, Ink, Opaque, Background, Width, surround, window,
                                 InkRect.adjusted(-1, -1, 1, 1), cell);
     const std::size_t bytes = made.Pixels.size() * sizeof(std::uint32_t);
+    FPatches.Erase(FKey);
     patch = &FPatches.Insert(FKey, std::move(made), bytes);
   }
   if (!patch->Usable) return false;

@@ -1,5 +1,5 @@
 // The Qt text engine's kept measurements and drawings against measuring and drawing afresh:
-// every scene is drawn with the cache on (first filling it, then hitting it) and with it off,
+// every scene is drawn with the cache on (while it fills and once it is full) and with it off,
 // and the bitmaps must agree bit for bit.
 #include <gtest/gtest.h>
 
@@ -21,11 +21,12 @@ class TextCache : public testing::Test {
   void SetUp() override { FPrevious = SetTextEngine(MakeQtTextEngine()); }
   void TearDown() override { SetTextEngine(FPrevious); }
 
-  // Runs the scene against the uncached drawing twice: the first run fills the caches, the
-  // second draws from them.
-  static void ExpectSameTwice(int Width, int Height, const std::function<void(TBitmap&)>& Scene) {
-    EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::TextCache, Width, Height, Scene)) << "filling";
-    EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::TextCache, Width, Height, Scene)) << "kept";
+  // Runs the scene against the uncached drawing three times: a text is drawn afresh when first
+  // seen, its pixels are kept when it comes again, and drawn from what was kept after that.
+  static void ExpectSameEveryTime(int Width, int Height,
+                                  const std::function<void(TBitmap&)>& Scene) {
+    for (const char* round : {"first", "second", "kept"})
+      EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::TextCache, Width, Height, Scene)) << round;
   }
 
  private:
@@ -65,7 +66,7 @@ TEST_P(TextCacheFonts, KeptTextIsTheDrawnText) {
                                           " ",     "",   "Axis caption"};
   const std::vector<TPoint> places = {{20, 14}, {-6, 3},  {150, -5},  {180, 70},
                                       {3, 33},  {90, 52}, {-400, 10}, {60, 88}};
-  ExpectSameTwice(200, 96, [&](TBitmap& B) {
+  ExpectSameEveryTime(200, 96, [&](TBitmap& B) {
     TCanvas& c = *B.Canvas();
     PaintBackground(c);
     c.Font()->SetName(f.Face);
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The same text in one font and then another must not come back in the first font, and the
 // measurements follow the font too.
 TEST_F(TextCache, AFontChangeIsAnotherText) {
-  ExpectSameTwice(160, 60, [](TBitmap& B) {
+  ExpectSameEveryTime(160, 60, [](TBitmap& B) {
     TCanvas& c = *B.Canvas();
     PaintBackground(c);
     c.Brush()->SetStyle(TBrushStyle::bsClear);
@@ -124,7 +125,7 @@ TEST_F(TextCache, AFontChangeIsAnotherText) {
 
 // The same label over white and over grey: what shows through the glyphs' edges differs.
 TEST_F(TextCache, TheBackgroundUnderTheGlyphsCounts) {
-  ExpectSameTwice(120, 60, [](TBitmap& B) {
+  ExpectSameEveryTime(120, 60, [](TBitmap& B) {
     TCanvas& c = *B.Canvas();
     c.Brush()->SetColor(clWhite);
     c.FillRect(TRect{0, 0, 120, 60});
@@ -145,7 +146,7 @@ TEST_F(TextCache, TheBackgroundUnderTheGlyphsCounts) {
 
 // Text on a background of noise is drawn afresh every time; the result is the same either way.
 TEST_F(TextCache, TextOverMixedPixelsIsDrawnAfresh) {
-  ExpectSameTwice(120, 40, [](TBitmap& B) {
+  ExpectSameEveryTime(120, 40, [](TBitmap& B) {
     TCanvas& c = *B.Canvas();
     c.Brush()->SetStyle(TBrushStyle::bsClear);
     c.TextOut(10, 5, "Over noise");
@@ -170,7 +171,7 @@ TEST_F(TextCache, LongTextDrawsItsVisiblePart) {
   }
   EXPECT_EQ(fastWidth, generalWidth);
   EXPECT_GT(fastWidth, 100000);
-  ExpectSameTwice(300, 40, [&](TBitmap& B) {
+  ExpectSameEveryTime(300, 40, [&](TBitmap& B) {
     TCanvas& c = *B.Canvas();
     PaintBackground(c);
     c.Brush()->SetStyle(TBrushStyle::bsClear);

@@ -335,13 +335,13 @@ bool TQtTextEngine::DrawKept(TBitmap& Target, int X, int Y, const TFontEntry& Fo
   bool found = false;
   std::uint32_t surround = 0;
   for (int y = reach.top(); y < reach.top() + reach.height(); ++y) {
-    const std::uint32_t* row = Target.ScanLine(static_cast<int>(Y + y)) + X;
+    const std::uint32_t* row = Target.ScanLine(Y + y);
     for (int x = reach.left(); x < reach.left() + reach.width(); ++x) {
       if (Inside(cell, x, y)) continue;
       if (!found) {
-        surround = row[x];
+        surround = row[X + x];
         found = true;
-      } else if (row[x] != surround) {
+      } else if (row[X + x] != surround) {
         return false;
       }
     }

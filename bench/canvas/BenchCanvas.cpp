@@ -256,7 +256,8 @@ void BM_BareSquares(benchmark::State& State) {
 BENCHMARK(BM_BareSquares)->Unit(benchmark::kMillisecond);
 
 // ---- A 100,000-character label repainted on a cleared strip of a 765 x 581 frame with the
-// system fonts: measured and drawn as the chart does it at every paint.
+// system fonts: measured and drawn as the chart does it at every paint. Argument 1 moves it by a
+// pixel at every paint, as a tick label moves while the chart pans.
 void BM_LongTextLabel(benchmark::State& State) {
   std::string text;
   for (int i = 0; i < 100000; ++i)
@@ -264,18 +265,20 @@ void BM_LongTextLabel(benchmark::State& State) {
   auto previous = platform::SetTextEngine(platform::MakeQtTextEngine());
   TBitmap bitmap(kFrameWidth, kFrameHeight);
   platform::TCanvas& canvas = *bitmap.Canvas();
+  int shift = 0;
   for (auto _ : State) {
     canvas.Brush()->SetColor(platform::clWhite);
     canvas.FillRect(platform::TRect{0, 0, kFrameWidth, 40});
     canvas.Brush()->SetStyle(platform::TBrushStyle::bsClear);
     const int width = canvas.TextWidth(text);
-    canvas.TextOut(kFrameWidth / 2 - width / 2, 10, text);
+    if (State.range(0) != 0) shift = (shift + 1) % 1000;
+    canvas.TextOut(kFrameWidth / 2 - width / 2 + shift, 10, text);
     benchmark::DoNotOptimize(bitmap.Bits());
     benchmark::ClobberMemory();
   }
   platform::SetTextEngine(previous);
 }
-BENCHMARK(BM_LongTextLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongTextLabel)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

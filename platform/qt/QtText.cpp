@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -100,6 +103,16 @@ struct TTextPatch {
   bool Usable = false;
   std::vector<std::uint32_t> Pixels;
 };
+
+// The glyphs of a long text placed on one line, relative to its left end and top (Baseline down).
+struct TGlyphLine {
+  bool Usable = false;
+  QList<QGlyphRun> Runs;
+  double Baseline = 0;
+};
+
+// From this many characters (and pixels of advance) on, a text is drawn a glyph run at a time.
+constexpr std::size_t kLongText = 1024;
 
 // Least recently used entries go first once either bound is passed.
 template <class TValue>
@@ -251,19 +264,91 @@ class TQtTextEngine final : public TTextEngine {
   }
 
   // The one place that asks Qt to draw text: the cell's top-left corner at (X, Y).
-  static void PaintText(QPainter& Painter, int X, int Y, const TFontEntry& Font,
-                        std::string_view Text, TColor Ink, bool Opaque, TColor Background,
-                        int Width) {
+  void PaintText(QPainter& Painter, int X, int Y, const TFontEntry& Font, std::string_view Text,
+                 TColor Ink, bool Opaque, TColor Background, int Width) {
     if (Opaque) Painter.fillRect(QRect(X, Y, Width, Font.Height), ToQColor(Background));
     Painter.setFont(Font.Font);
     Painter.setPen(ToQColor(Ink));
+    if (const TGlyphLine* line = LongLine(Font, Text, Width)) {
+      PaintVisibleGlyphs(Painter, X, Y, Font, *line);
+      return;
+    }
     Painter.drawText(QPoint(X, Y + Font.Ascent), ToQString(Text));
   }
 
+  // A long text's glyphs as Qt shapes and places it on one line (left to right, no decoration
+  // lines), made once; null for a short text or one that does not qualify.
+  const TGlyphLine* LongLine(const TFontEntry& Font, std::string_view Text, int Width) {
+    if (!FastPaths().TextCache || Text.size() < kLongText || Width < static_cast<int>(kLongText))
+      return nullptr;
+    if (Font.Font.underline() || Font.Font.strikeOut() || Font.Font.overline()) return nullptr;
+    FLineKey.clear();
+    AppendKey(FLineKey, &Font);
+    FLineKey.append(Text);
+    if (const TGlyphLine* line = FLines.Find(FLineKey)) return line->Usable ? line : nullptr;
+    TGlyphLine made = MakeGlyphLine(Font, ToQString(Text));
+    std::size_t bytes = 0;
+    for (const QGlyphRun& run : made.Runs)
+      bytes +=
+          static_cast<std::size_t>(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
+    const TGlyphLine& line = FLines.Insert(FLineKey, std::move(made), bytes);
+    return line.Usable ? &line : nullptr;
+  }
+
+  static TGlyphLine MakeGlyphLine(const TFontEntry& Font, const QString& Text) {
+    TGlyphLine line;
+    for (const QChar c : Text)
+      if (c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
+          c.category() == QChar::Separator_Paragraph || c.direction() == QChar::DirR ||
+          c.direction() == QChar::DirAL)
+        return line;
+    QTextLayout layout(Text, Font.Font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    textLine.setNumColumns(static_cast<int>(Text.size()));
+    layout.endLayout();
+    if (textLine.textLength() != Text.size()) return line;
+    line.Runs = layout.glyphRuns();
+    for (const QGlyphRun& run : line.Runs)
+      if (run.isRightToLeft() || run.overline() || run.underline() || run.strikeOut()) return line;
+    line.Baseline = textLine.ascent();
+    line.Usable = true;
+    return line;
+  }
+
+  // Only the glyphs that can reach the painter's device, at the places the whole line gives
+  // them: the pixels of drawing the whole text, without its cost.
+  static void PaintVisibleGlyphs(QPainter& Painter, int X, int Y, const TFontEntry& Font,
+                                 const TGlyphLine& Line) {
+    const double reach = 8.0 * Font.Height + 64;
+    const double from = -static_cast<double>(X) - reach;
+    const double to = static_cast<double>(Painter.device()->width()) - X + reach;
+    const QPointF origin(X, Y + Font.Ascent - Line.Baseline);
+    for (const QGlyphRun& run : Line.Runs) {
+      const QList<quint32> indexes = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      QList<quint32> visibleIndexes;
+      QList<QPointF> visiblePositions;
+      for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (positions[i].x() < from || positions[i].x() > to) continue;
+        visibleIndexes.push_back(indexes[i]);
+        visiblePositions.push_back(positions[i]);
+      }
+      if (visibleIndexes.isEmpty()) continue;
+      QGlyphRun visible(run);
+      visible.setGlyphIndexes(visibleIndexes);
+      visible.setPositions(visiblePositions);
+      Painter.drawGlyphRun(origin, visible);
+    }
+  }
+
   // Drawing straight into the bitmap through QPainter.
-  static void DrawDirect(TBitmap& Target, int X, int Y, const TFontEntry& Font,
-                         std::string_view Text, TColor Ink, bool Opaque, TColor Background,
-                         int Width, const QRect& Area) {
+  void DrawDirect(TBitmap& Target, int X, int Y, const TFontEntry& Font, std::string_view Text,
+                  TColor Ink, bool Opaque, TColor Background, int Width, const QRect& Area) {
     QImage image(reinterpret_cast<uchar*>(Target.Bits()), Target.Width(), Target.Height(),
                  static_cast<qsizetype>(Target.Width()) * 4, QImage::Format_RGB32);
     {
@@ -286,9 +371,9 @@ class TQtTextEngine final : public TTextEngine {
   bool DrawKept(TBitmap& Target, int X, int Y, const TFontEntry& Font, std::string_view Text,
                 TColor Ink, bool Opaque, TColor Background, int Width, const QRect& Area,
                 const QRect& InkRect);
-  static TTextPatch MakePatch(const TFontEntry& Font, std::string_view Text, TColor Ink,
-                              bool Opaque, TColor Background, int Width, std::uint32_t Surround,
-                              const QRect& Window, const QRect& Reach, const QRect& Cell);
+  TTextPatch MakePatch(const TFontEntry& Font, std::string_view Text, TColor Ink, bool Opaque,
+                       TColor Background, int Width, std::uint32_t Surround, const QRect& Window,
+                       const QRect& Reach, const QRect& Cell);
 
   std::map<std::tuple<std::string, int, std::uint32_t>, std::unique_ptr<TFontEntry>> FFonts;
   const TFontEntry* FLast = nullptr;
@@ -297,8 +382,10 @@ class TQtTextEngine final : public TTextEngine {
   std::uint32_t FLastStyle = 0;
   TLruCache<TTextLayout> FLayouts{8192, 4u << 20};
   TLruCache<TTextPatch> FPatches{2048, 16u << 20};
+  TLruCache<TGlyphLine> FLines{64, 64u << 20};
   TTextLayout FScratchLayout;
   std::string FKey;
+  std::string FLineKey;  // apart from FKey, which a patch being made still needs
 };
 
 // Marks a pixel of a kept drawing that Qt leaves alone; stored pixels never have the top byte.

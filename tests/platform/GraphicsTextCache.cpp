@@ -156,30 +156,44 @@ TEST_F(TextCache, TextOverMixedPixelsIsDrawnAfresh) {
 }
 
 // A 100,000-character label: the visible pixels and the measured width are those of drawing and
-// measuring it whole, wherever it starts.
+// measuring it whole, wherever it starts, in upright, slanted and bold faces, with characters
+// from a fallback face and with decoration lines (which keep the whole drawing).
 TEST_F(TextCache, LongTextDrawsItsVisiblePart) {
   std::string text;
   for (int i = 0; i < 100000; ++i)
-    text += static_cast<char>(i % 10 == 9 ? ' ' : 'a' + i % 26);
-  int fastWidth = 0, generalWidth = 0;
-  {
-    TBitmap b(4, 4);
-    fastWidth = b.Canvas()->TextWidth(text);
-    FastPaths().TextCache = false;
-    generalWidth = b.Canvas()->TextWidth(text);
-    FastPaths().TextCache = true;
+    text += static_cast<char>(i % 10 == 9 ? ' ' : (i % 7 == 3 ? 'A' : 'a') + i % 26);
+  text += " fi ffl W.Av To \xC3\xA4\xE2\x82\xAC \xE2\x88\x9A\xE2\x9C\x93";
+  for (const TFontStyles style :
+       {TFontStyles{}, TFontStyles{TFontStyle::fsItalic}, TFontStyles{TFontStyle::fsBold},
+        TFontStyles{TFontStyle::fsUnderline}}) {
+    int fastWidth = 0, generalWidth = 0;
+    {
+      TBitmap b(4, 4);
+      b.Canvas()->Font()->SetStyle(style);
+      fastWidth = b.Canvas()->TextWidth(text);
+      FastPaths().TextCache = false;
+      generalWidth = b.Canvas()->TextWidth(text);
+      FastPaths().TextCache = true;
+    }
+    EXPECT_EQ(fastWidth, generalWidth);
+    EXPECT_GT(fastWidth, 100000);
+    int calls = 0;
+    ExpectSameEveryTime(300, 40, [&](TBitmap& B) {
+      // Each round draws the scene twice, with and without the cache, at the same places.
+      const int shift = calls++ / 2;
+      TCanvas& c = *B.Canvas();
+      PaintBackground(c);
+      c.Font()->SetStyle(style);
+      c.Font()->SetHeight(-11 - 2 * (shift % 2));
+      c.Brush()->SetStyle(TBrushStyle::bsClear);
+      c.TextOut(10, 2, text);
+      c.TextOut(-fastWidth / 2, 14, text);
+      // A label that moves at every drawing, as a tick label does while the chart pans.
+      c.TextOut(-fastWidth / 3 + 7 * shift, 20, text);
+      c.Brush()->SetColor(clAqua);
+      c.TextOut(-fastWidth + 120, 24, text);
+    });
   }
-  EXPECT_EQ(fastWidth, generalWidth);
-  EXPECT_GT(fastWidth, 100000);
-  ExpectSameEveryTime(300, 40, [&](TBitmap& B) {
-    TCanvas& c = *B.Canvas();
-    PaintBackground(c);
-    c.Brush()->SetStyle(TBrushStyle::bsClear);
-    c.TextOut(10, 2, text);
-    c.TextOut(-fastWidth / 2, 14, text);
-    c.Brush()->SetColor(clAqua);
-    c.TextOut(-fastWidth + 120, 24, text);
-  });
 }
 
 }  // namespace

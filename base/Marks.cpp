@@ -99,6 +99,12 @@ class TMarkPainter {
   int FY;
 };
 
+// Types 7, 8, 9: filled rectangles (-1, -1)-(2, 2), (-2, -2)-(3, 3) and (-3, -3)-(4, 4).
+inline void FilledSquare(TMarkPainter& P, std::uint8_t MarkType) {
+  const int h = MarkType - 6;
+  P.Rect(true, -h, -h, h + 1, h + 1);
+}
+
 void DrawShape(TMarkPainter& P, std::uint8_t MarkType) {
   constexpr bool filled = true;
   constexpr bool hollow = false;
@@ -125,13 +131,9 @@ void DrawShape(TMarkPainter& P, std::uint8_t MarkType) {
       P.Glyph(kCross3);
       break;
     case 7:
-      P.Rect(filled, -1, -1, 2, 2);
-      break;
     case 8:
-      P.Rect(filled, -2, -2, 3, 3);
-      break;
     case 9:
-      P.Rect(filled, -3, -3, 4, 4);
+      FilledSquare(P, MarkType);
       break;
     case 10:
       P.Square(1);
@@ -313,7 +315,11 @@ void DrawMark(TCanvas& Canvas, std::uint8_t MarkType, int X, int Y) {
   }
   const TColor brushColor = Canvas.Brush()->Color();
   TMarkPainter painter(Canvas, X, Y);
-  DrawShape(painter, MarkType);
+  // The filled squares are the marks of large scatter plots; they skip the table's dispatch.
+  if (MarkType >= 7 && MarkType <= 9)
+    FilledSquare(painter, MarkType);
+  else
+    DrawShape(painter, MarkType);
   Canvas.Brush()->SetColor(brushColor);
 }
 

@@ -82,6 +82,13 @@ void TCanvas::ApplyBrush() {
   // A solid brush paints the gaps of styled pens and the cells of text in its colour; a clear
   // brush leaves them alone.
   if (FBrush.Style() == TBrushStyle::bsSolid) {
+    // Marks select the same brush thousands of times in a row; what the device holds already
+    // needs no second selection.
+    const auto bits = static_cast<std::uint32_t>(FBrush.Color());
+    if ((bits & 0xFF000000u) == 0 && !FDevice->BrushIsNull() &&
+        FDevice->BrushColor() == FBrush.Color() && FDevice->BkColor() == FBrush.Color() &&
+        FDevice->BkMode() == TBkMode::Opaque)
+      return;
     FDevice->SelectSolidBrush(FBrush.Color());
     FDevice->SetBkColor(FBrush.Color());
     FDevice->SetBkMode(TBkMode::Opaque);
@@ -196,6 +203,24 @@ TSize TCanvas::TextExtent(std::string_view Text) {
 
 namespace {
 
+// The 1:1 case of Blit: destination pixel (x, y) takes source pixel (x - DX, y - DY), inside the
+// destination rectangle and wherever both pixels exist; a masked row copy per row.
+void CopyRows(TBitmap& Target, std::int64_t Left, std::int64_t Top, std::int64_t Right,
+              std::int64_t Bottom, const TBitmap& Source, std::int64_t DX, std::int64_t DY) {
+  const std::int64_t x0 = std::max<std::int64_t>({Left, 0, DX});
+  const std::int64_t x1 = std::min<std::int64_t>({Right, Target.Width(), DX + Source.Width()});
+  const std::int64_t y0 = std::max<std::int64_t>({Top, 0, DY});
+  const std::int64_t y1 = std::min<std::int64_t>({Bottom, Target.Height(), DY + Source.Height()});
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::size_t count = static_cast<std::size_t>(x1 - x0);
+  for (std::int64_t y = y0; y < y1; ++y) {
+    const std::uint32_t* __restrict from = Source.ScanLine(static_cast<int>(y - DY)) + (x0 - DX);
+    std::uint32_t* __restrict to = Target.ScanLine(static_cast<int>(y)) + x0;
+    for (std::size_t i = 0; i < count; ++i)
+      to[i] = from[i] & kPixelMask;
+  }
+}
+
 // Copies SourceRect of Source into DestRect of Target, sampling the source pixel under the
 // centre of each destination pixel. Reversed rectangles mirror the picture.
 void Blit(TBitmap& Target, const TRect& DestRect, const TBitmap& Source, const TRect& SourceRect) {
@@ -215,6 +240,12 @@ void Blit(TBitmap& Target, const TRect& DestRect, const TBitmap& Source, const T
   const std::int64_t y0 = std::max<std::int64_t>(dt, 0);
   const std::int64_t y1 = std::min<std::int64_t>(db, Target.Height());
   if (x0 >= x1 || y0 >= y1) return;
+  // Equal sizes sample source pixel j for destination pixel j, so the copy is a plain row copy;
+  // a bitmap drawn onto itself keeps the general path and its snapshot.
+  if (dw == sw && dh == sh && !mirrorX && !mirrorY && &Source != &Target && FastPaths().RowCopies) {
+    CopyRows(Target, x0, y0, x1, y1, Source, dl - sl, dt - st);
+    return;
+  }
   auto sourceIndex = [](std::int64_t j, std::int64_t destLen, std::int64_t srcLen, bool mirror) {
     const __int128 k = (static_cast<__int128>(2 * j + 1) * srcLen) / (2 * destLen);
     const auto s = static_cast<std::int64_t>(k);

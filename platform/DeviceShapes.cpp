@@ -67,6 +67,17 @@ void TDevice::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (Width() <= 0 || Height() <= 0) return;
   TBox box;
   if (!PenBox(X1, Y1, X2, Y2, FPenStyle, FPenWidth, box)) return;
+  if (FPenWidth == 1 &&
+      (FPenStyle == TDevicePenStyle::Solid || FPenStyle == TDevicePenStyle::InsideFrame)) {
+    // A solid one-pixel ring (box at least two pixels each way, as below) and the interior
+    // inside it are disjoint and cover the box, so in one colour they are one fill, each pixel
+    // still passing through the raster operation once: the filled marks.
+    if (!FBrushNull && FBrushPixel == FPenPixel && box.Right - box.Left >= 2 &&
+        box.Bottom - box.Top >= 2 && FastPaths().OneFillRectangles) {
+      PaintRect(box.Left, box.Top, box.Right, box.Bottom, FPenPixel);
+      return;
+    }
+  }
   // The outline runs through the last column and row inside the box, anticlockwise from the
   // top-right corner.
   --box.Right;

@@ -120,6 +120,20 @@ std::shared_ptr<TTextEngine> MakeQtTextEngine();
 // Converts a single-byte character of the platform's code page (Latin-1) to UTF-8 text.
 std::string CharToText(unsigned char Code);
 
+// The shortcuts the platform takes where they provably give the pixels of the general code: 1:1
+// bitmap copies as row copies, a filled rectangle whose outline and interior share one colour as
+// one fill, and the Qt text engine's cache of measured and rendered text. All are on; tests turn
+// one off to draw the same picture the straightforward way and compare.
+struct TFastPaths {
+  bool RowCopies = true;
+  bool OneFillRectangles = true;
+  bool TextCache = true;
+};
+inline TFastPaths& FastPaths() {
+  static TFastPaths paths;
+  return paths;
+}
+
 // How many primitive calls a canvas has received, so tests can see how drawing code batches.
 struct TCanvasStats {
   std::uint64_t LineTos = 0;

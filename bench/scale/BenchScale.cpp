@@ -1,8 +1,10 @@
 // One visible scale drawn the way the chart draws it (embedded, transparent, through PaintOnce)
-// onto a 765 x 581 bitmap: a linear, a logarithmic and a date/time axis. Argument 0 measures
-// with the system fonts, 1 with the fixed-metrics text engine (the scale's own work alone).
+// onto a freshly cleared 765 x 581 bitmap: a linear, a logarithmic and a date/time axis.
+// Argument 0 measures with the system fonts, 1 with the fixed-metrics text engine (the scale's
+// own work alone); the goal is at most twice the time with the system fonts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "plotvane/platform/Graphics.h"
@@ -38,6 +40,11 @@ struct TScaleScene {
                                                     : platform::MakeQtTextEngine());
     Scale.PaintOnce();  // warm the font caches
     for (auto _ : State) {
+      // The chart fills its whole bitmap before its scales draw, so every paint starts from a
+      // clean background; that fill is the chart's cost, not the scale's.
+      State.PauseTiming();
+      std::fill(Bitmap.Bits(), Bitmap.Bits() + static_cast<std::size_t>(Width) * Height, 0xFFFFFFu);
+      State.ResumeTiming();
       Scale.PaintOnce();
       benchmark::DoNotOptimize(Scale.NumTicks());
     }

@@ -1,0 +1,128 @@
+// The platform's shortcuts against the general code they stand in for: every case is drawn once
+// with the shortcut and once with it switched off, and the two bitmaps must agree bit for bit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GraphicsFastCompare.h"
+#include "plotvane/platform/Graphics.h"
+
+namespace {
+
+using namespace platform;
+using graphics_test::FastAgainstGeneral;
+using graphics_test::FillNoise;
+
+// ---- 1:1 copies
+
+struct TCopyCase {
+  const char* Name;
+  TRect Dest;        // Draw uses Left and Top only
+  TRect SourceRect;  // for CopyRect; empty: the whole source
+  int Call;          // 0 Draw, 1 StretchDraw, 2 CopyRect
+};
+
+class RowCopies : public testing::TestWithParam<TCopyCase> {};
+
+TEST_P(RowCopies, MatchTheSamplingCopy) {
+  const TCopyCase& c = GetParam();
+  TBitmap source(23, 17);
+  FillNoise(source, 3);
+  EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::RowCopies, 31, 19, [&](TBitmap& Target) {
+              TCanvas& canvas = *Target.Canvas();
+              if (c.Call == 0)
+                canvas.Draw(c.Dest.Left, c.Dest.Top, source);
+              else if (c.Call == 1)
+                canvas.StretchDraw(c.Dest, source);
+              else
+                canvas.CopyRect(c.Dest, source, c.SourceRect);
+            }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowCopies,
+    testing::Values(TCopyCase{"Inside", {4, 1, 0, 0}, {}, 0},
+                    TCopyCase{"OverTheLeftAndTop", {-5, -3, 0, 0}, {}, 0},
+                    TCopyCase{"OverTheRightAndBottom", {20, 9, 0, 0}, {}, 0},
+                    TCopyCase{"FarOutside", {-30000, 40, 0, 0}, {}, 0},
+                    TCopyCase{"AtTheExtremes", {INT32_MAX - 3, INT32_MIN, 0, 0}, {}, 0},
+                    TCopyCase{"StretchSameSize", {2, 2, 25, 19}, {}, 1},
+                    TCopyCase{"StretchSameSizeClipped", {-7, 8, 16, 25}, {}, 1},
+                    TCopyCase{"StretchMirrored", {25, 2, 2, 19}, {}, 1},
+                    TCopyCase{"StretchBothReversed", {25, 19, 2, 2}, {}, 1},
+                    TCopyCase{"StretchOneWider", {2, 2, 26, 19}, {}, 1},
+                    TCopyCase{"PartBeyondTheSource", {3, 4, 13, 14}, {18, 12, 28, 22}, 2},
+                    TCopyCase{"PartBeforeTheSource", {3, 4, 13, 14}, {-6, -2, 4, 8}, 2},
+                    TCopyCase{"ReversedSourceAndDest", {13, 14, 3, 4}, {15, 12, 5, 2}, 2}),
+    [](const testing::TestParamInfo<TCopyCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(RowCopies, ABitmapDrawnOntoItselfReadsTheOldPixels) {
+  EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::RowCopies, 20, 12, [](TBitmap& Target) {
+              Target.Canvas()->Draw(3, 2, Target);
+              Target.Canvas()->StretchDraw(TRect{-2, -1, 18, 11}, Target);
+            }));
+}
+
+// ---- Rectangles whose outline and interior share one colour
+
+struct TRectPen {
+  TPenStyle Style;
+  int Width;
+  TPenMode Mode;
+};
+
+class OneFillRectangles : public testing::TestWithParam<TRectPen> {};
+
+// Every corner pair from a small table (tiny, reversed, clipped), with the brush in the pen's
+// colour, in another colour, and clear.
+TEST_P(OneFillRectangles, MatchRingAndInterior) {
+  const TRectPen& pen = GetParam();
+  const std::vector<TRect> boxes = {{3, 3, 8, 8},     {3, 3, 4, 4}, {3, 3, 5, 5},
+                                    {3, 3, 6, 4},     {9, 9, 2, 4}, {-2, -3, 4, 5},
+                                    {12, 10, 30, 20}, {5, 5, 5, 9}, {-40, 2, 40, 6}};
+  for (int brush = 0; brush < 3; ++brush) {
+    EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::OneFillRectangles, 16, 14,
+                                     [&](TBitmap& Target) {
+                                       TCanvas& canvas = *Target.Canvas();
+                                       canvas.Pen()->SetStyle(pen.Style);
+                                       canvas.Pen()->SetWidth(pen.Width);
+                                       canvas.Pen()->SetMode(pen.Mode);
+                                       canvas.Pen()->SetColor(RGB(0x20, 0x90, 0xC0));
+                                       if (brush == 0)
+                                         canvas.Brush()->SetColor(RGB(0x20, 0x90, 0xC0));
+                                       if (brush == 1)
+                                         canvas.Brush()->SetColor(RGB(0x20, 0x90, 0xC1));
+                                       if (brush == 2)
+                                         canvas.Brush()->SetStyle(TBrushStyle::bsClear);
+                                       for (const TRect& r : boxes)
+                                         canvas.Rectangle(r);
+                                     }))
+        << "brush case " << brush;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, OneFillRectangles,
+                         testing::Values(TRectPen{TPenStyle::psSolid, 1, TPenMode::pmCopy},
+                                         TRectPen{TPenStyle::psSolid, 0, TPenMode::pmXor},
+                                         TRectPen{TPenStyle::psSolid, 1, TPenMode::pmXor},
+                                         TRectPen{TPenStyle::psSolid, 1, TPenMode::pmNot},
+                                         TRectPen{TPenStyle::psSolid, 1, TPenMode::pmMerge},
+                                         TRectPen{TPenStyle::psInsideFrame, 1, TPenMode::pmCopy},
+                                         TRectPen{TPenStyle::psInsideFrame, 3, TPenMode::pmXor},
+                                         TRectPen{TPenStyle::psSolid, 2, TPenMode::pmCopy},
+                                         TRectPen{TPenStyle::psDot, 1, TPenMode::pmCopy},
+                                         TRectPen{TPenStyle::psClear, 1, TPenMode::pmCopy}));
+
+TEST(OneFillRectangles, SystemAndPlainColoursOfOnePixelValueCountAsOne) {
+  // clBtnFace resolves to the plain grey that the brush names; the fill is still one colour.
+  EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::OneFillRectangles, 12, 12, [](TBitmap& Target) {
+              TCanvas& canvas = *Target.Canvas();
+              canvas.Pen()->SetColor(clBtnFace);
+              canvas.Brush()->SetColor(ColorToRGB(clBtnFace));
+              canvas.Rectangle(1, 1, 9, 7);
+            }));
+}
+
+}  // namespace

@@ -215,13 +215,14 @@ class TCustomPlotvane : public platform::TCustomControl {
   // Display list and drawing operations (PlotvaneItems.cpp)
   // ============================================================================================
   // Append one item with the current attributes; nothing is drawn.
-  // Moves the pen to world point (X, Y) of CurrentLayer; LineTo draws a line from the pen to it in
-  // DataColor, PenStyle and LineWidth. Neither repaints; call ShowItems when done.
+  // MoveTo puts the pen at world point (X, Y) of CurrentLayer; LineTo draws from the pen to it in
+  // DataColor, PenStyle and LineWidth. ShowItems shows what was appended.
   void MoveTo(double X, double Y);
   void LineTo(double X, double Y);
   // Appends a complete record of any kind as it stands (no current attribute is applied).
   void AppendItem(const ItemRecord& Item);
   // Empties the list and draws the empty chart background into ChartBitmap.
+  // Nothing is repainted; the next ShowItems or repaint shows the empty chart.
   void ClearItems();
   // Shows the list: the full Paint with AutoRedraw off, the data area only with AutoRedraw on;
   // then the charts sharing the list repaint.
@@ -526,6 +527,8 @@ class TCustomPlotvane : public platform::TCustomControl {
 
   // Fits the ranges of Layer (1..16), or of all layers (0), to their items with a margin.
   void AutoRange(int Layer, double MarginPercent);
+  // MarginPercent widens each side by that percentage of the span; a span below MinSpanPercent of
+  // the centre value is widened. A layer without items gets -1..1; the chart then repaints.
   void AutoRange(int Layer, double MarginPercent, double MinSpanPercent);
   // Extents of Layer's items widened by the margin and the minimum span.
   void GetDataExtents(int Layer, double MarginPercent, double MinSpanPercent, double& XLo,

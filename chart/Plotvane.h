@@ -589,8 +589,10 @@ class TCustomPlotvane : public platform::TCustomControl {
   // default 1.25.
   double WheelZoomFactor() const { return FWheelZoomFactor; }
   void SetWheelZoomFactor(double Value);
+  // The axes the wheel zooms over the chart area (both by default).
   TWheelZoomDirection WheelZoomDirection() const { return FWheelZoomDirection; }
   void SetWheelZoomDirection(TWheelZoomDirection Value) { FWheelZoomDirection = Value; }
+  // The platform's wheel entry point (MousePos in screen pixels); true when the wheel was used.
   bool DoMouseWheel(platform::TShiftState Shift, int WheelDelta,
                     platform::TPoint MousePos) override;
   // Zooms every layer the mouse acts on by Factor (above 1: in) about the world point shown at
@@ -617,12 +619,15 @@ class TCustomPlotvane : public platform::TCustomControl {
   bool ZoomBack();
   bool ZoomForward();
   bool ZoomHome();
+  // Whether ZoomBack and ZoomForward have somewhere to go; the number of entries kept.
   bool CanZoomBack() const { return FViewIndex > 0; }
   bool CanZoomForward() const { return FViewIndex + 1 < static_cast<int>(FViewEntries.size()); }
   int ViewHistoryCount() const { return static_cast<int>(FViewEntries.size()); }
   // The entry shown now, 0-based; -1 while the history is empty.
   int ViewHistoryIndex() const { return FViewIndex; }
+  // Entry Index, 0 .. ViewHistoryCount - 1 (std::out_of_range otherwise).
   const TChartView& ViewHistoryEntry(int Index) const { return FViewEntries.at(Index); }
+  // Forgets every entry, the first view included; raises OnViewChange if there were any.
   void ClearViewHistory();
   // The ranges of all 16 layers now.
   TChartView CurrentView() const;
@@ -639,6 +644,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   // focus and Tab reaches it. An OnKeyDown handler that clears Key stops the key.
   bool KeyboardNavigation() const { return FKeyboardNavigation; }
   void SetKeyboardNavigation(bool Value);
+  // The platform's key entry points; they raise OnKeyDown and OnKeyPress first.
   void KeyDown(std::uint16_t& Key, platform::TShiftState Shift) override;
   void KeyPress(char& Key) override;
 

@@ -226,6 +226,7 @@ class TCanvas : public TPersistent {
     FVectorSink = Sink;
     FVectorOrigin = Origin;
   }
+  // The sink attached (null for none) and the origin given with it.
   TVectorSink* VectorSink() const { return FVectorSink; }
   TPoint VectorOrigin() const { return FVectorOrigin; }
 

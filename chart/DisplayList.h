@@ -129,6 +129,7 @@ class TDisplayList {
     bool XNonDecreasing = false;  // every item's X is at least the one before it (no NaN)
     bool Finite = false;          // every X and Y is finite
   };
+  // The number of runs the Count items form.
   int RunCount() const;
   // Run R, 0 <= R < RunCount().
   TRunView Run(int R) const;

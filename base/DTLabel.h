@@ -5,6 +5,9 @@
 
 namespace zrb {
 
+// Clock times as "14:30", "14h30" or "2:30pm"; year of two, four or no digits; the order of day,
+// month and year; how often a date line goes under time labels (never, once, at each new day,
+// at every tick).
 enum class TTimeFormat { tfHHMMSS, tfHHhMM, tfAMPM };
 enum class TYearLength { ylNone, ylYY, ylYYYY };
 enum class TDateOrder { doMMDDYY, doDDMMYY, doYYMMDD };
@@ -14,14 +17,18 @@ enum class TDateForTime { dtNone, dtOnePerChart, dtOnePerDay, dtAllTicks };
 // MonthName false and no handler; its creator sets what it needs.
 class TDTLabel : public platform::TPersistent {
  public:
+  // Every setter notifies; those of the separators, YearLength, MonthName and DateForTime only
+  // when the value changes.
   TTimeFormat TimeFormat() const { return FTimeFormat; }
   void SetTimeFormat(TTimeFormat Value);
+  // The characters between date parts and between time parts.
   char DateSeparator() const { return FDateSeparator; }
   void SetDateSeparator(char Value);
   char TimeSeparator() const { return FTimeSeparator; }
   void SetTimeSeparator(char Value);
   TYearLength YearLength() const { return FYearLength; }
   void SetYearLength(TYearLength Value);
+  // Whether the month is written as a name ("Jan") instead of a number.
   bool MonthName() const { return FMonthName; }
   void SetMonthName(bool Value);
   TDateOrder DateOrder() const { return FDateOrder; }
@@ -33,6 +40,7 @@ class TDTLabel : public platform::TPersistent {
   void Assign(const platform::TPersistent* Source) override;
   void AssignTo(platform::TPersistent* Dest) const override;
 
+  // The owning axis repaints from it.
   platform::TNotifyEvent OnChange;
 
  private:

@@ -12,24 +12,33 @@ namespace zrb {
 
 // Which anchor coordinates follow the data (world) instead of being control pixels.
 enum class TTxtLblAttachMode { tlamNone, tlamXOnly, tlamYOnly, tlamBoth };
+// How a text label is drawn: not at all, plain text, in a box, underlined, or in a box with a
+// drop shadow.
 enum class TTxtLblMode { tlOff, tlsimple, tlBox, tlUnderline, tlShadow };
 
+// A label of one or more lines (a line feed in Caption starts a new one), anchored at
+// (PosX, PosY) and aligned on that point.
 class TCustomTextLabel : public platform::TPersistent {
  public:
   TCustomTextLabel();
 
+  // The anchor (100, 10 by default) and the layer whose ranges place its world coordinates.
   double PosX() const { return FPosX; }
   double PosY() const { return FPosY; }
   int Layer() const { return FLayer; }
+  // The shadow's offset in pixels and its colour (grey).
   int ShadowDx() const { return FShadowDx; }
   int ShadowDy() const { return FShadowDy; }
   platform::TColor ColorShadow() const { return FColorShadow; }
+  // How the text block sits on the anchor: centred above it by default.
   platform::TAlignment Alignment() const { return FAlignment; }
   platform::TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
   TTxtLblAttachMode AttachToData() const { return FAttachToData; }
+  // The box's fill (clSilver) and border (black) colours; Transparent leaves the box unfilled.
   platform::TColor ColorBkg() const { return FColorBkg; }
   platform::TColor ColorBorder() const { return FColorBorder; }
   bool Transparent() const { return FTransparent; }
+  // The label's own font, its text and style, and whether it is shown.
   platform::TFont* Font() { return &FFont; }
   const platform::TFont* Font() const { return &FFont; }
   const std::string& Caption() const { return FCaption; }
@@ -40,6 +49,7 @@ class TCustomTextLabel : public platform::TPersistent {
   void Assign(const platform::TPersistent* Source) override;
   void AssignTo(platform::TPersistent* Dest) const override;
 
+  // Raised by the setters; the owning chart repaints from it.
   platform::TNotifyEvent OnChange;
 
  protected:

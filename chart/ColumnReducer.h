@@ -17,6 +17,7 @@
 
 namespace zrb {
 
+// Feed it the canvas points of one line in order with Add, then call Finish once.
 class TColumnReducer {
  public:
   // Sink(TPoint) receives the kept points in order.

@@ -49,22 +49,29 @@ struct TItemText {
 
 // One drawing step. A plain record: copied bit for bit, a new one is all zero.
 struct ItemRecord {
+  // World point A of the item's layer (pixel distances for the relative kinds) and the second value
+  // pair, whose meaning depends on the kind: corner B, half sizes, pixel offsets, error lengths.
   double X = 0.0;
   double Y = 0.0;
   double X2 = 0.0;
   double Y2 = 0.0;
+  // Pen and text colour, brush colour, and the two edge colours of a framed rectangle.
   platform::TColor Color = 0;
   platform::TColor FillColor = 0;
   platform::TColor EdgeColor1 = 0;
   platform::TColor EdgeColor2 = 0;
   std::uint8_t PenStyle = 0;  // a platform::TPenStyle value
+  // Pen width in pixels; ItemClass 0..254; what the item draws; the layer (1..16) mapping it.
   std::int32_t LineWidth = 0;
   std::uint8_t ItemClass = 0;
   std::uint8_t ItemKind = 0;
   std::int32_t Layer = 0;
+  // Closed shapes unfilled, arrow head open; frame style of a framed rectangle.
   bool Hollow = false;
   std::uint8_t EdgeStyle = 0;  // a TFrameStyle value
   TItemText Text;
+  // Font size in points, arrow head length, bar view angle or error bar orientation, by kind; the
+  // depth of a 3D bar in pixels; mark type or text alignment.
   std::int32_t IntParam = 0;
   std::int32_t Depth = 0;
   std::uint8_t StyleByte = 0;
@@ -76,6 +83,7 @@ struct TWorldPoint {
   double Y;
 };
 
+// The items of a chart in the order they were appended; never edited one by one.
 class TDisplayList {
   struct TAttributes;
   struct TRun;
@@ -121,6 +129,7 @@ class TDisplayList {
     bool XNonDecreasing = false;  // every item's X is at least the one before it (no NaN)
     bool Finite = false;          // every X and Y is finite
   };
+  // The number of runs the Count items form.
   int RunCount() const;
   // Run R, 0 <= R < RunCount().
   TRunView Run(int R) const;
@@ -166,6 +175,7 @@ class TDisplayList {
     std::size_t FLoadedRun = NoRun;  // the run whose attributes FItem holds
     ItemRecord FItem;
   };
+  // The Count items in order, for a range-based for.
   const_iterator begin() const;
   const_iterator end() const;
 

@@ -16,9 +16,12 @@ class TCustomPlotvane;
 // item's layer, clamped to +-30000, shifted from control pixels to the canvas.
 class TItemPainter {
  public:
+  // The chart area's top-left corner lies at (OffsetX, OffsetY) on the pass's canvas; Monochrome
+  // draws outlines and text black and fills clSilver.
   TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int OffsetX, int OffsetY,
                bool Monochrome);
 
+  // Draws one item as its kind says; kinds that draw nothing are passed over.
   void Draw(const ItemRecord& It);
 
   // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run), and

@@ -10,6 +10,8 @@ namespace zrb {
 
 class TCustomPlotvane;
 
+// A chart's JointLayers: a master's range changes carry to its followers at once, and a
+// follower's own range on a joined axis cannot be set.
 class TJointLayers : public platform::TPersistent {
  public:
   // Chart is the owning chart (not owned); every join value starts as its own layer.
@@ -91,6 +93,7 @@ class TJointLayers : public platform::TPersistent {
   void SetL15yControlledBy(int Value) { SetYControlledBy(15, Value); }
   void SetL16yControlledBy(int Value) { SetYControlledBy(16, Value); }
 
+  // The chart whose layers these joins tie together.
   TCustomPlotvane* Chart() const { return FChart; }
 
   // Copies both tables of join values from another TJointLayers; chart and handler stay, no

@@ -27,6 +27,8 @@
 
 namespace zrb {
 
+// Fixed sizes of the chart: layers 1..16, crosshairs 1..4, text labels 1..30, and the number of
+// charts that may use one chart's data.
 inline constexpr int MaxLayers = 16;
 inline constexpr int MaxCrossHairs = 4;
 inline constexpr int MaxTextLabels = 30;
@@ -40,6 +42,7 @@ inline constexpr platform::TCursor crPlotvaneZoomWind = 2;  // "CURZOOMW"
 inline constexpr platform::TCursor crPlotvaneZoomDrag = 3;  // "CURZOOMD"
 inline constexpr platform::TCursor crPlotvaneZoomPos = 4;   // "CURZOOMP"
 
+// The presets of SetStandardLayout: how many X and Y axes there are and on which sides they sit.
 enum class TrcLayout {
   rcl_X1Bottom_Y1Left,
   rcl_X1Bottom_Y2Left,
@@ -50,6 +53,8 @@ enum class TrcLayout {
   rcl_X2Both_Y2Both
 };
 
+// What the grid draws across the chart area: points at the crossings, solid or dotted lines in one
+// or both directions.
 enum class GridStyleType {
   gsNone,
   gsPoints,
@@ -61,6 +66,7 @@ enum class GridStyleType {
   gsDotLines
 };
 
+// What the chart caption's CaptionPosX counts from: the control's or the chart area's edges.
 enum class TCaptionAnchorHoriz {
   cahControlLeft,
   cahChartLeft,
@@ -68,6 +74,7 @@ enum class TCaptionAnchorHoriz {
   cahChartRight,
   cahControlRight
 };
+// What the chart caption's CaptionPosY counts from: the control's or the chart area's edges.
 enum class TCaptionAnchorVert {
   cavControlTop,
   cavChartTop,
@@ -76,6 +83,8 @@ enum class TCaptionAnchorVert {
   cavControlBottom
 };
 
+// What a drag with the left button does (MouseAction). maZoom and the rotation modes do nothing
+// in this two-dimensional chart.
 enum class TMouseActMode {
   maNone,
   maPan,
@@ -94,6 +103,8 @@ enum class TMouseActMode {
   maRotZOnly
 };
 
+// How the shadow of the chart area looks; the text background of text items; whether a zoom
+// window or rubber band is being drawn.
 enum class TShadowStyle { ssFlying, ssBox };
 enum class TTextBkg { tbClear, tbSolid };
 enum class TZoomState { zsNormal, zsDrawWin };
@@ -127,13 +138,19 @@ struct TDragStart {
   double HiY = 0.0;
 };
 
+// Raised while painting with the canvas being drawn; Top and Left are the control pixel of the
+// canvas's origin, so a control point (x, y) is drawn at (x - Left, y - Top).
 using TRenderEvent =
     std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas, int Top, int Left)>;
+// Every mouse movement: whether the pointer is in the chart area and its world point in
+// CurrentLayer.
 using TMouseMoveInChartEvent =
     std::function<void(platform::TObject* Sender, bool InChart, platform::TShiftState Shift,
                        double rMousePosX, double rMousePosY)>;
+// A released rubber band, once per layer the mouse affects, as a world rectangle of that layer.
 using TRubberBandEvent = std::function<void(platform::TObject* Sender, int Layer, double LoX,
                                             double LoY, double HiX, double HiY)>;
+// A crosshair or text label was dragged to a new place.
 using TCrossHairMoveEvent =
     std::function<void(platform::TObject* Sender, TCrossHair* WhichCrossHair)>;
 using TTextLabelMoveEvent =
@@ -158,18 +175,25 @@ struct TLayerView {
 };
 using TChartView = std::array<TLayerView, MaxLayers>;
 
+// The chart control with all its state and behaviour; programs normally create TPlotvane.
 class TCustomPlotvane : public platform::TCustomControl {
  public:
+  // Creates the chart at 280 x 200 pixels in the rcl_X1Bottom_Y1Left layout, with 16 layers ranging
+  // 0..1 on both axes; it paints once it has a window.
   explicit TCustomPlotvane(platform::TComponent* AOwner);
   ~TCustomPlotvane() override;
 
   // ============================================================================================
   // Lifecycle, copying and repainting (PlotvaneCore.cpp)
   // ============================================================================================
+  // After a stored form is read: copies every axis setting into its scale, computes the mapping
+  // and paints.
   void Loaded() override;
   // Copies a whole chart (TCustomPlotvane Source) into this one; other sources throw the
   // platform's assignment error.
   void Assign(const platform::TPersistent* Source) override;
+  // Runs Dest's Assign when Dest is a chart of this class; otherwise the platform's assignment
+  // error.
   void AssignTo(platform::TPersistent* Dest) const override;
   // The control wants the arrow keys and Tab.
   int GetDlgCode() const override { return platform::DLGC_WANTARROWS | platform::DLGC_WANTTAB; }
@@ -178,6 +202,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   // otherwise DrawControlFrame, DrawChartBackground, RenderItems, the chart picture into the
   // control picture, CopyWithCrossHairs to the window.
   void Paint() override;
+  // While set, Paint does nothing; set until the window exists and around batched changes.
   bool SuppressPaint() const { return FSuppressPaint; }
   // Stores Flag; a false Flag then runs Paint.
   virtual void SetSuppressPaint(bool Flag);
@@ -190,25 +215,33 @@ class TCustomPlotvane : public platform::TCustomControl {
   // Display list and drawing operations (PlotvaneItems.cpp)
   // ============================================================================================
   // Append one item with the current attributes; nothing is drawn.
+  // MoveTo puts the pen at world point (X, Y) of CurrentLayer; LineTo draws from the pen to it in
+  // DataColor, PenStyle and LineWidth. ShowItems shows what was appended.
   void MoveTo(double X, double Y);
   void LineTo(double X, double Y);
   // Appends a complete record of any kind as it stands (no current attribute is applied).
   void AppendItem(const ItemRecord& Item);
   // Empties the list and draws the empty chart background into ChartBitmap.
+  // Nothing is repainted; the next ShowItems or repaint shows the empty chart.
   void ClearItems();
   // Shows the list: the full Paint with AutoRedraw off, the data area only with AutoRedraw on;
   // then the charts sharing the list repaint.
   void ShowItems();
 
+  // The items appended so far, in order; the capacity grows in steps of AllocSize.
   const TDisplayList& DisplayList() const { return FDisplayList; }
   int ItemCount() const { return FDisplayList.Count(); }
   int ItemCapacity() const { return FDisplayList.Capacity(); }
+  // How many items the list grows by when it is full (default 1000).
   int AllocSize() const { return FAllocSize; }
   // Accepted in 1 .. 1,000,000.
   void SetAllocSize(int Value);
+  // The layer new items go to, and whose world values the grid and the mouse report use.
   int CurrentLayer() const { return FCurrentLayer; }
   // Accepted in 1..16, then RepaintRule.
   void SetCurrentLayer(int Value);
+  // Attributes that new items take; changing them leaves items already appended as they are, and
+  // nothing repaints. Defaults: black, clSilver, psSolid, 1 pixel.
   platform::TColor DataColor() const { return FDataColor; }
   void SetDataColor(platform::TColor Value) { FDataColor = Value; }
   platform::TColor FillColor() const { return FFillColor; }
@@ -217,6 +250,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   void SetPenStyle(platform::TPenStyle Value) { FPenStyle = Value; }
   std::uint8_t LineWidth() const { return FLineWidth; }
   void SetLineWidth(std::uint8_t Value) { FLineWidth = Value; }
+  // The class number (0..254) new items take.
   std::uint8_t ClassDefault() const { return FClassDefault; }
   // 255 is ignored.
   void SetClassDefault(std::uint8_t Value);
@@ -229,11 +263,14 @@ class TCustomPlotvane : public platform::TCustomControl {
   // ============================================================================================
   // Layers, ranges and coordinate mapping (PlotvaneMapping.cpp)
   // ============================================================================================
+  // The data area in control pixels: left MarginLeft, top MarginTop, right
+  // Width - MarginRight - ShadowWidth, bottom Height - MarginBottom - ShadowWidth.
   TChartArea ChartArea() const;
   // Recomputes the coefficients of all 16 layers (nothing while loading). Throws
   // EZRBPlotvaneError "Logarithmic axis must not be negative." at the first logarithmic axis with
   // an end at or below zero.
   virtual void UpdateMapping();
+  // The coefficients of Layer as of the last UpdateMapping; a number outside 1..16 is clamped.
   const TLayerMapping& Mapping(int Layer) const { return FMapping[ClampLayer(Layer) - 1]; }
 
   // World point of Layer to control pixel: the layer number is clamped into 1..16, the values
@@ -266,29 +303,39 @@ class TCustomPlotvane : public platform::TCustomControl {
   // Raises the size to the minimum the margins need, resizes the scales and remaps.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
+  // When on, one world unit has the same length on screen along X and Y in every layer; the Y range
+  // follows the X range.
   bool Isometric() const { return FIsometric; }
   // True re-derives every layer's Y range from its X range, then RepaintRule.
   void SetIsometric(bool Value);
+  // Which layers take their X or Y range from another layer.
   TJointLayers* JointLayers() { return FJointLayers.get(); }
   const TJointLayers* JointLayers() const { return FJointLayers.get(); }
   // The chart keeps its own object and takes over the given one's join values, then
   // RepaintRule.
   void SetJointLayers(const TJointLayers* Value);
+  // Whether Layer's items are drawn (all layers are at creation); false outside 1..16.
   bool LayerVisible(int Layer) const;
   // Stores the flag of Layer (1..16; others ignored), then RepaintRule.
   void SetLayerVisible(int Layer, bool Value);
+  // The screen's pixel aspect, read once at creation; the isometric rule uses their ratio.
   int AspectX() const { return FAspectX; }
   int AspectY() const { return FAspectY; }
 
   // ============================================================================================
   // Chart control properties (PlotvaneCore.cpp)
   // ============================================================================================
+  // When on (the default), a property change repaints at once; when off it shows at the next
+  // repaint or ShowItems. Storing it repaints nothing.
   bool AutoRedraw() const { return FAutoRedraw; }
   void SetAutoRedraw(bool Value) { FAutoRedraw = Value; }
+  // When on, a mark is skipped where one of the same type was last drawn within two pixels of it.
   bool AvoidDuplicateMarks() const { return FAvoidDuplicateMarks; }
   // When changed: store and Paint.
   void SetAvoidDuplicateMarks(bool Value);
 
+  // The distances in pixels from the control's edges to the chart area, where the axes sit. Each
+  // setter resizes the chart picture, moves the scales, remaps and applies the RepaintRule.
   int MarginLeft() const { return FMarginLeft; }
   void SetMarginLeft(int Value);
   int MarginRight() const { return FMarginRight; }
@@ -307,9 +354,11 @@ class TCustomPlotvane : public platform::TCustomControl {
   int BRim() const { return FMarginBottom; }
   void SetBRim(int Value) { SetMarginBottom(Value); }
 
+  // Width in pixels of the shadow at the right and bottom of the chart area; 0 draws none.
   int ShadowWidth() const { return FShadowWidth; }
   // Clamped into 0..32.
   void SetShadowWidth(int Value);
+  // The shadow's style and colours; each setter stores and applies the RepaintRule.
   TShadowStyle ShadowStyle() const { return FShadowStyle; }
   void SetShadowStyle(TShadowStyle Value);
   platform::TColor ShadowColor() const { return FShadowColor; }
@@ -317,14 +366,19 @@ class TCustomPlotvane : public platform::TCustomControl {
   platform::TColor ShadowBakColor() const { return FShadowBakColor; }
   void SetShadowBakColor(platform::TColor Value);
 
+  // The picture file and the coloured area drawn behind the items.
   TBakGndImg* BackGroundImg() { return FBackGroundImg.get(); }
   const TBakGndImg* BackGroundImg() const { return FBackGroundImg.get(); }
   // The chart keeps its own object and takes over the given one's values (its change handler
   // stays this chart's), then RepaintRule.
   void SetBackGroundImg(const TBakGndImg* Value);
 
+  // The grid drawn in the chart area (none by default) and its colour; the setters store and apply
+  // the RepaintRule.
   GridStyleType GridStyle() const { return FGridStyle; }
   void SetGridStyle(GridStyleType Value);
+  // Grid spacing along X (GridDy: Y) in world units of CurrentLayer; 0 follows the scale's ticks,
+  // -1..-3 give decades, 1-2-5 or every mantissa on a logarithmic axis.
   double GridDx() const { return FGridDx; }
   // Values below -3 are ignored.
   void SetGridDx(double Value);
@@ -333,6 +387,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   platform::TColor GridColor() const { return FGridColor; }
   void SetGridColor(platform::TColor Value);
 
+  // Colours of the chart area's frame, of the chart area (white) and of the rest of the control
+  // (clBtnFace); each setter stores and applies the RepaintRule.
   platform::TColor ChartFrameColor() const { return FChartFrameColor; }
   void SetChartFrameColor(platform::TColor Value);
   platform::TColor ChartColor() const { return FChartColor; }
@@ -340,6 +396,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   platform::TColor WindColor() const { return FWindColor; }
   void SetWindColor(platform::TColor Value);
 
+  // The chart's caption and its placement: offset in pixels from the anchor edges, aligned as
+  // CaptionAlignment says. Every setter stores and applies the RepaintRule.
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
   int CaptionPosX() const { return FCaptionPosX; }
@@ -371,8 +429,11 @@ class TCustomPlotvane : public platform::TCustomControl {
   TTextLabel* TextLabel(int k);
   const TTextLabel* TextLabel(int k) const;
 
+  // What a left-button drag does (maNone by default); storing it repaints nothing.
   TMouseActMode MouseAction() const { return FMouseAction; }
   void SetMouseAction(TMouseActMode Value) { FMouseAction = Value; }
+  // When on (the default) the chart keeps the default cursor; when off it shows a hand or zoom
+  // cursor for the current action inside the chart area.
   bool MouseCursorFixed() const { return FMouseCursorFixed; }
   void SetMouseCursorFixed(bool Value) { FMouseCursorFixed = Value; }
 
@@ -400,6 +461,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // Applies the preset (PlotvaneLayout.cpp); paints once at the end unless suppressed.
   void SetStandardLayout(TrcLayout Value);
 
+  // How text items are drawn: font style, clear or solid background, its colour, alignment. Every
+  // setter stores and applies the RepaintRule.
   platform::TFontStyles TextFontStyle() const { return FTextFontStyle; }
   void SetTextFontStyle(platform::TFontStyles Value);
   TTextBkg TextBkStyle() const { return FTextBkStyle; }
@@ -433,10 +496,18 @@ class TCustomPlotvane : public platform::TCustomControl {
   // (OffsetX, OffsetY).
   void CopyWithCrossHairs(int OffsetX, int OffsetY, platform::TBitmap& Bitmap,
                           platform::TCanvas& Target);
+  // Draws the grid of CurrentLayer onto Canvas, the chart area's top-left corner at
+  // (OffsetX, OffsetY).
   void DrawGrid(platform::TCanvas& Canvas, int OffsetX, int OffsetY);
+  // The world value of the grid line after v on one axis with step d; Index (from 1) counts the
+  // lines when they follow the ticks.
   double NextGridValue(bool Logarithmic, int Index, bool Vertical, double d, double v);
+  // Draws the visible text labels onto Canvas, the chart area's top-left corner at
+  // (OffsetX, OffsetY).
   void DrawTextLabels(platform::TCanvas& Canvas, int OffsetX, int OffsetY);
 
+  // After the frame and scales are drawn onto the control picture; before and after the items are
+  // drawn onto the chart picture. Handlers may draw on Canvas.
   TRenderEvent OnScalesRendered;
   TRenderEvent OnBeforeRenderData;
   TRenderEvent OnDataRendered;
@@ -444,6 +515,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // ============================================================================================
   // Mouse actions, zoom and pan (PlotvaneMouse.cpp)
   // ============================================================================================
+  // The platform's mouse handlers, in control pixels: they run the MouseAction, raise the chart's
+  // mouse events and choose the cursor. A press after a double click is swallowed.
   void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
   void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
@@ -454,11 +527,14 @@ class TCustomPlotvane : public platform::TCustomControl {
 
   // Fits the ranges of Layer (1..16), or of all layers (0), to their items with a margin.
   void AutoRange(int Layer, double MarginPercent);
+  // MarginPercent widens each side by that percentage of the span; a span below MinSpanPercent of
+  // the centre value is widened. A layer without items gets -1..1; the chart then repaints.
   void AutoRange(int Layer, double MarginPercent, double MinSpanPercent);
   // Extents of Layer's items widened by the margin and the minimum span.
   void GetDataExtents(int Layer, double MarginPercent, double MinSpanPercent, double& XLo,
                       double& YLo, double& XHi, double& YHi) const;
 
+  // The state of the mouse action in progress; points in control pixels.
   bool DblClickPending() const { return FDblClickPending; }
   TZoomState ZoomState() const { return FZoomState; }
   platform::TPoint WindowAnchor() const { return FWindowAnchor; }
@@ -469,6 +545,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   int SelectedCrossHair() const { return FSelectedCrossHair; }
   int SelectedTextLabel() const { return FSelectedTextLabel; }
 
+  // Mouse events of the chart: entering and leaving the control, every move with its world point,
+  // a released rubber band, each pan or zoom step, a dragged crosshair or text label.
   platform::TNotifyEvent OnMouseEnter;
   platform::TNotifyEvent OnMouseLeave;
   TMouseMoveInChartEvent OnMouseMoveInChart;
@@ -480,6 +558,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // ============================================================================================
   // Data sharing between charts (PlotvaneShare.cpp)
   // ============================================================================================
+  // The chart whose display list this one shows (null when it has its own); up to four charts may
+  // use one chart's data.
   TCustomPlotvane* UseDataOf() const { return FDataSource; }
   // Joins the group of Value, changes group, or leaves it (null); refusals show a message.
   void SetUseDataOf(TCustomPlotvane* Value);
@@ -509,8 +589,10 @@ class TCustomPlotvane : public platform::TCustomControl {
   // default 1.25.
   double WheelZoomFactor() const { return FWheelZoomFactor; }
   void SetWheelZoomFactor(double Value);
+  // The axes the wheel zooms over the chart area (both by default).
   TWheelZoomDirection WheelZoomDirection() const { return FWheelZoomDirection; }
   void SetWheelZoomDirection(TWheelZoomDirection Value) { FWheelZoomDirection = Value; }
+  // The platform's wheel entry point (MousePos in screen pixels); true when the wheel was used.
   bool DoMouseWheel(platform::TShiftState Shift, int WheelDelta,
                     platform::TPoint MousePos) override;
   // Zooms every layer the mouse acts on by Factor (above 1: in) about the world point shown at
@@ -537,12 +619,15 @@ class TCustomPlotvane : public platform::TCustomControl {
   bool ZoomBack();
   bool ZoomForward();
   bool ZoomHome();
+  // Whether ZoomBack and ZoomForward have somewhere to go; the number of entries kept.
   bool CanZoomBack() const { return FViewIndex > 0; }
   bool CanZoomForward() const { return FViewIndex + 1 < static_cast<int>(FViewEntries.size()); }
   int ViewHistoryCount() const { return static_cast<int>(FViewEntries.size()); }
   // The entry shown now, 0-based; -1 while the history is empty.
   int ViewHistoryIndex() const { return FViewIndex; }
+  // Entry Index, 0 .. ViewHistoryCount - 1 (std::out_of_range otherwise).
   const TChartView& ViewHistoryEntry(int Index) const { return FViewEntries.at(Index); }
+  // Forgets every entry, the first view included; raises OnViewChange if there were any.
   void ClearViewHistory();
   // The ranges of all 16 layers now.
   TChartView CurrentView() const;
@@ -559,6 +644,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   // focus and Tab reaches it. An OnKeyDown handler that clears Key stops the key.
   bool KeyboardNavigation() const { return FKeyboardNavigation; }
   void SetKeyboardNavigation(bool Value);
+  // The platform's key entry points; they raise OnKeyDown and OnKeyPress first.
   void KeyDown(std::uint16_t& Key, platform::TShiftState Shift) override;
   void KeyPress(char& Key) override;
 

@@ -67,6 +67,7 @@ class TRenderPass {
  public:
   static constexpr int kPolylinePoints = 200;
 
+  // A pass drawing onto Canvas, which it does not own.
   explicit TRenderPass(platform::TCanvas& Canvas) : FCanvas(Canvas) {}
   TRenderPass(const TRenderPass&) = delete;
   TRenderPass& operator=(const TRenderPass&) = delete;
@@ -95,6 +96,7 @@ class TRenderPass {
   int RememberedPenWidth() const { return FPenWidth; }
   platform::TColor RememberedBrushColor() const { return FBrushColor; }
 
+  // The pen position in canvas pixels, where the next line-to item starts.
   platform::TPoint CurrentPoint() const { return FCurrentPoint; }
   // The next polyline starts here, and so does the canvas pen.
   void MoveTo(platform::TPoint Point);
@@ -115,6 +117,7 @@ class TRenderPass {
       FPolyline[FPolylineCount++] = Point;
     }
   }
+  // Draws the points gathered so far as one polyline and moves the pen to its last point.
   void FlushPolyline();
 
   // A point that has no place (a non-finite coordinate): the line so far is drawn, and the next
@@ -126,6 +129,7 @@ class TRenderPass {
 
   // The duplicate-mark table, or null while marks are not filtered.
   TMarkOccupancy* Occupancy() { return FOccupancy ? &*FOccupancy : nullptr; }
+  // Starts filtering duplicate marks with a table of Columns x Rows free cells.
   void AllocateOccupancy(int Columns, int Rows);
 
  private:

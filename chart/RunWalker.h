@@ -13,6 +13,7 @@ namespace zrb {
 void SetStraightforwardRendering(bool Value);
 bool StraightforwardRendering();
 
+// Works for one render pass with the pass's painter and the list being drawn.
 class TRunWalker {
  public:
   // Shorter runs are drawn item by item: they cost little, and their polylines stay as the

@@ -12,6 +12,7 @@
 
 namespace zrb {
 
+// The side of the chart area an X or Y axis is drawn on.
 enum class TScaleLocationHoriz { slTop, slBottom };
 enum class TScaleLocationVert { slLeft, slRight };
 
@@ -23,6 +24,7 @@ class TScaleProps : public platform::TPersistent {
   TScaleProps();
   ~TScaleProps() override;
 
+  // The axis caption, its offset in pixels, alignment and anchor along the scale.
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
   int CaptionPosX() const { return FCaptionPosX; }
@@ -33,50 +35,67 @@ class TScaleProps : public platform::TPersistent {
   void SetCaptionAlignment(platform::TAlignment Value);
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor Value);
+  // Colour of the scale line, ticks and labels.
   platform::TColor ColorScale() const { return FColorScale; }
   void SetColorScale(platform::TColor Value);
+  // How date and time labels are written.
   TDTLabel* DateFormat() { return FDateFormat.get(); }
   const TDTLabel* DateFormat() const { return FDateFormat.get(); }
   // Takes over the given object's values; the owned object keeps its own change handler.
   void SetDateFormat(const TDTLabel* Value);
+  // Decimal places of the labels; negative values choose them from the tick step (default -2).
   int DecPlaces() const { return FDecPlaces; }
   // Clamped into -3..12.
   void SetDecPlaces(int Value);
+  // Whether the axis is logarithmic (linear by default); both range ends must then be above zero.
   bool Logarithmic() const { return FLogarithmic; }
   // True is refused (but still notified) on a loaded object whose range reaches below 1e-100 or
   // whose labels are dates.
   void SetLogarithmic(bool Value);
+  // The kind of tick labels: none, numbers (default), time, date and time, or UserTickText.
   TFigType LabelType() const { return FLabelType; }
   // ftDateTime makes the axis linear; ftTime sets DecPlaces to 4.
   void SetLabelType(TFigType Value);
+  // The labels' font.
   platform::TFont* Font() { return &FFont; }
   const platform::TFont* Font() const { return &FFont; }
   // Copies Value into the owned font (which notifies by itself), then notifies.
   void SetFont(const platform::TFont* Value);
+  // The fewest labelled ticks the axis shows (default 3).
   int MinTicks() const { return FMinTicks; }
   void SetMinTicks(int Value);
+  // True until the owning chart has read its stored values.
   bool Loading() const { return FLoading; }
   // Not a published property: set by the owning chart; no notification.
   void SetLoading(bool Value) { FLoading = Value; }
+  // The world values at the axis's left (bottom) and right (top) end of the chart area, 0 and 1 by
+  // default; a setter that would make the span narrower than MinRange moves the other end.
   double RangeLow() const { return FRangeLow; }
   void SetRangeLow(double Value);
   double RangeHigh() const { return FRangeHigh; }
   void SetRangeHigh(double Value);
+  // Whether short ticks are drawn between the labelled ones (default on).
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool Value);
+  // Wraps every numeric label: "&" stands for the number ("& V" gives "2.5 V"); without "&"
+  // it is a prefix.
   const std::string& ScaleInscript() const { return FScaleInscript; }
   void SetScaleInscript(const std::string& Value);
+  // Side and orientation of the scale, derived from ScaleLocation.
   TScaleType ScaleType() const { return FScaleType; }
   // Used by the owning chart at creation; stores and notifies.
   void SetScaleType(TScaleType Value);
   // The horizontal position for sctXB and sctXT, the vertical one otherwise.
   int ScalePos() const;
   void SetScalePos(int Value);
+  // The smallest span the range may have (default 1e-10).
   double MinRange() const { return FMinRange; }
   // Ignored up to 1e-100; a range narrower than the new minimum is widened about its centre.
   void SetMinRange(double Value);
+  // The tick texts for LabelType ftUserText, separated by "|"; the last one repeats.
   const std::string& UserTickText() const { return FUserTickText; }
   void SetUserTickText(const std::string& Value);
+  // Whether the scale is drawn (off by default; the layout presets switch it on).
   bool Visible() const { return FVisible; }
   void SetVisible(bool Value);
 
@@ -85,6 +104,7 @@ class TScaleProps : public platform::TPersistent {
   void Assign(const platform::TPersistent* Source) override;
   void AssignTo(platform::TPersistent* Dest) const override;
 
+  // Raised by every setter; the owning chart repaints from it.
   platform::TNotifyEvent OnChange;
 
  protected:
@@ -119,6 +139,7 @@ class TScaleProps : public platform::TPersistent {
   friend class TCustomPlotvane;  // writes the range directly, without notification
 };
 
+// The settings of an X axis; ScaleLocation says whether it lies below or above the chart area.
 class TScalePropsHoriz : public TScaleProps {
  public:
   TScalePropsHoriz();
@@ -130,6 +151,7 @@ class TScalePropsHoriz : public TScaleProps {
   TScaleLocationHoriz FScaleLocation = TScaleLocationHoriz::slBottom;
 };
 
+// The settings of a Y axis; ScaleLocation says whether it lies left or right of the chart area.
 class TScalePropsVert : public TScaleProps {
  public:
   TScalePropsVert();

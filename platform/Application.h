@@ -15,8 +15,10 @@ namespace platform {
 
 class TForm;
 
+// A handler of exceptions that reached an event boundary, in place of the information box.
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
+// The one application of the program, reached through Application().
 class TApplication : public TComponent {
  public:
   TApplication();
@@ -31,11 +33,13 @@ class TApplication : public TComponent {
     Reference = Create<T>();
     if (FMainForm == nullptr) SetMainForm(Reference);
   }
+  // The first form created, null before that.
   TForm* MainForm() const { return FMainForm; }
   // Shows the main form and handles events until Terminate (closing the main form terminates).
   // When the loop ends the forms are destroyed, while the window system is still there.
   void Run();
   void Terminate();
+  // True once Terminate ran.
   bool Terminated() const { return FTerminated; }
   // Handles the events that are waiting, then returns.
   void ProcessMessages();
@@ -59,6 +63,7 @@ class TApplication : public TComponent {
   std::string FTitle = "plotvane";
 };
 
+// The application object, created on first use.
 TApplication& Application();
 
 // Reports an exception caught at an event boundary through the application. With Deferred the

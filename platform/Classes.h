@@ -12,6 +12,7 @@
 
 namespace platform {
 
+// Root of the object model; objects are not copyable (TPersistent::Assign copies values).
 class TObject {
  public:
   TObject() = default;
@@ -23,8 +24,10 @@ class TObject {
   std::string ClassName() const;
 };
 
+// A plain event: the object that raised it.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// An object whose values can be copied into another one of a suitable class.
 class TPersistent : public TObject {
  public:
   // Copies Source into this object. The default hands the work to Source->AssignTo(this), which
@@ -41,6 +44,7 @@ class TPersistent : public TObject {
 // What happens to a component that another one is told about (Notification).
 enum class TOperation { opInsert, opRemove };
 
+// An object with a name and an owner, that takes part in loading a stored form.
 class TComponent : public TPersistent {
  public:
   // Owner is a back-pointer only: the component enters its owner's list of components, but
@@ -71,6 +75,7 @@ class TComponent : public TPersistent {
   // calls this at its start.
   void DestroyComponents();
 
+  // The owner given at construction (not owned by it; may be null) and the component's name.
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
   virtual void SetName(const std::string& Value) { FName = Value; }
@@ -81,6 +86,7 @@ class TComponent : public TPersistent {
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
+  // The component's state; IsLoading while stored values are applied, IsDesigning under a designer.
   TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return FComponentState.Contains(TComponentStateItem::csLoading); }
   bool IsDesigning() const { return FComponentState.Contains(TComponentStateItem::csDesigning); }

@@ -46,6 +46,7 @@ class TDragObject : public TObject {};
 // Size limits of a control; 0 means no limit. A change applies them to the control at once.
 class TSizeConstraints : public TPersistent {
  public:
+  // The limits in pixels; 0 for none.
   int MinWidth() const { return FMinWidth; }
   int MinHeight() const { return FMinHeight; }
   int MaxWidth() const { return FMaxWidth; }
@@ -68,12 +69,16 @@ class TSizeConstraints : public TPersistent {
   int FMaxHeight = 0;
 };
 
+// A resize may be refused (Resize := false) or its size changed; the size limits may be changed
+// before they apply.
 using TCanResizeEvent =
     std::function<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
 using TConstrainedResizeEvent = std::function<void(TObject* Sender, int& MinWidth, int& MinHeight,
                                                    int& MaxWidth, int& MaxHeight)>;
 // MousePos in client coordinates, (-1, -1) when the keyboard asked for the menu.
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+// A drag starts; a target is asked whether it accepts Source at (X, Y) in its client pixels;
+// it takes the drop.
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
 using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y,
                                           TDragState State, bool& Accept)>;
@@ -90,6 +95,8 @@ TControl* FindDragTarget(TPoint Screen);
 // Ends the drag in progress without a drop (the Escape key); false when there was none.
 bool CancelDrag();
 
+// Mouse and key events: X, Y and MousePos in client pixels; a key handler may change Key, and a
+// wheel handler sets Handled to stop the default handling.
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
@@ -138,12 +145,15 @@ inline constexpr std::uint16_t VK_SUBTRACT = 0x6D;
 inline constexpr std::uint16_t VK_OEM_PLUS = 0xBB;
 inline constexpr std::uint16_t VK_OEM_MINUS = 0xBD;
 
+// Something with a place in its parent's client area, a font and colour, and mouse and key
+// handling; windowless unless it is a TWinControl.
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
   // Leaves the parent's list of controls.
   ~TControl() override;
 
+  // The place and size in the parent's client pixels; every setter goes through SetBounds.
   int Left() const { return FLeft; }
   int Top() const { return FTop; }
   int Width() const { return FWidth; }
@@ -159,6 +169,8 @@ class TControl : public TComponent {
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
   // Records where the anchors hold the control, now that the stored values are in place.
   void Loaded() override;
+  // The size of the area the control draws and lays out children in; the whole control unless a
+  // descendant has a border.
   virtual int ClientWidth() const { return FWidth; }
   virtual int ClientHeight() const { return FHeight; }
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
@@ -167,12 +179,14 @@ class TControl : public TComponent {
   TPoint ClientToScreen(TPoint Point) const;
   TPoint ScreenToClient(TPoint Point) const;
 
+  // Whether the control is shown; Align docks it to a side of its parent or fills what is left.
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool Value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   TAlign Align() const { return FAlign; }
   virtual void SetAlign(TAlign Value);
+  // The control's font; SetFont copies Value into it.
   TFont* Font() { return &FFont; }
   const TFont* Font() const { return &FFont; }
   void SetFont(const TFont* Value) { FFont.Assign(Value); }
@@ -180,11 +194,14 @@ class TControl : public TComponent {
   // the parent is set). Changing the control's own font clears it.
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool Value);
+  // Background colour (clBtnFace) and the cursor shown over the control.
   TColor Color() const { return FColor; }
   virtual void SetColor(TColor Value);
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor Value);
 
+  // Which parent edges the control keeps its distance to (left and top by default); its size
+  // limits.
   TAnchors Anchors() const { return FAnchors; }
   void SetAnchors(TAnchors Value);
   TSizeConstraints* Constraints() { return &FConstraints; }
@@ -205,6 +222,7 @@ class TControl : public TComponent {
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TPopupMenu* Value);
 
+  // How a drag of this control starts and the cursor it shows over a target that accepts.
   TDragMode DragMode() const { return FDragMode; }
   void SetDragMode(TDragMode Value) { FDragMode = Value; }
   TDragKind DragKind() const { return FDragKind; }
@@ -222,6 +240,7 @@ class TControl : public TComponent {
   void EndDrag(bool Drop);
   bool Dragging() const;
 
+  // The container the control sits in (not its owner); setting it moves the control there.
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* Value);
 
@@ -240,9 +259,11 @@ class TControl : public TComponent {
   // WM_GETDLGCODE: which keys the control wants for itself (DLGC_* bits).
   virtual int GetDlgCode() const { return 0; }
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  // Raise OnKeyDown, OnKeyUp and OnKeyPress; a handler may change or clear Key.
   virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
   virtual void KeyUp(std::uint16_t& Key, TShiftState Shift);
   virtual void KeyPress(char& Key);
+  // Raises OnResize.
   virtual void Resize();
   // Raises OnCanResize; false refuses the new bounds.
   virtual bool CanResize(int& NewWidth, int& NewHeight);
@@ -270,6 +291,7 @@ class TControl : public TComponent {
   // True when this control or one of its parents dealt with it.
   bool WMContextMenu(TPoint MousePos);
 
+  // The standard events, raised by the entry points above with this control as Sender.
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -380,6 +402,7 @@ class TWinControl : public TControl {
   ~TWinControl() override;
   const std::vector<TControl*>& Controls() const { return FControls; }
   int ControlCount() const { return static_cast<int>(FControls.size()); }
+  // Adds Control to (or takes it out of) the children; SetParent uses them.
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
   // Position in the parent's focus chain. A control that gets no value is placed after the
@@ -390,6 +413,7 @@ class TWinControl : public TControl {
   // order), then alBottom, alLeft, alRight, and alClient in what remains. Hidden children and
   // the time while this control is loading are skipped.
   void AlignControls();
+  // The area aligned children share; the client area by default.
   virtual TRect AlignRect() const { return ClientRect(); }
   void Loaded() override;
 
@@ -434,6 +458,7 @@ class TCustomControl : public TWinControl {
   TCanvas* Canvas() { return EnsureSurface().Canvas(); }
   TBitmap& Surface() { return EnsureSurface(); }
 
+  // Draws the control onto Canvas; the platform runs it when the window needs painting.
   virtual void Paint() {}
   // Asks the host to run Paint soon; without a host nothing happens.
   void Invalidate();

@@ -33,6 +33,8 @@ enum class TDevicePenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null, Inside
 enum class TBkMode { Transparent = 1, Opaque = 2 };
 enum class TPolyFillMode { Alternate = 1, Winding = 2 };
 
+// The drawing state of one bitmap's device (pen, brush, background, raster operation, fill
+// mode, current position) and its primitives; coordinates are the bitmap's pixels.
 class TDevice {
  public:
   explicit TDevice(TBitmap& Target);
@@ -48,11 +50,14 @@ class TDevice {
   int PenWidth() const { return FPenWidth; }
   TColor PenColor() const { return FPenColor; }
 
+  // The brush that fills interiors: a solid colour, or none (interiors stay as they are).
   void SelectSolidBrush(TColor Color);
   void SelectNullBrush();
   bool BrushIsNull() const { return FBrushNull; }
   TColor BrushColor() const { return FBrushColor; }
 
+  // Whether the gaps of dashed lines are painted in BkColor; the raster operation of the pen and
+  // of SetPixel; the rule that decides a polygon's inside.
   void SetBkMode(TBkMode Value) { FBkMode = Value; }
   TBkMode BkMode() const { return FBkMode; }
   void SetBkColor(TColor Value);
@@ -62,6 +67,7 @@ class TDevice {
   void SetPolyFillMode(TPolyFillMode Value) { FFillMode = Value; }
   TPolyFillMode PolyFillMode() const { return FFillMode; }
 
+  // The current position, where LineTo starts.
   void MoveTo(int X, int Y) { FPosition = TPoint{X, Y}; }
   TPoint CurrentPosition() const { return FPosition; }
 

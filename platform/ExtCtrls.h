@@ -14,6 +14,7 @@ class TPanel : public TWinControl {
 
   const std::string& Caption() const { return ControlText(); }
   void SetCaption(const std::string& Value) { SetControlText(Value); }
+  // The outer and inner bevels of the edge and their width in pixels.
   TBevelCut BevelOuter() const { return FBevelOuter; }
   void SetBevelOuter(TBevelCut Value);
   TBevelCut BevelInner() const { return FBevelInner; }

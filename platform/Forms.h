@@ -23,6 +23,7 @@ class TForm : public TWinControl {
   // Destroys the owned components (the last created first) before the form's own window.
   ~TForm() override;
 
+  // The title of the window, and the client area's size: the outer size less the frame.
   const std::string& Caption() const { return ControlText(); }
   void SetCaption(const std::string& Value) { SetControlText(Value); }
   int ClientWidth() const override { return std::max(0, Width() - FormFrameWidth); }

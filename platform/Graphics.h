@@ -33,6 +33,8 @@ class TGraphicsObject : public TPersistent {
   void Changed();
 };
 
+// The pen lines and outlines are drawn with: colour (black), width in pixels (1), dash style
+// (solid) and raster operation (pmCopy; pmXor inverts, so drawing twice restores).
 class TPen : public TGraphicsObject {
  public:
   TColor Color() const { return FColor; }
@@ -52,6 +54,7 @@ class TPen : public TGraphicsObject {
   TPenMode FMode = TPenMode::pmCopy;
 };
 
+// The brush shapes are filled with and text cells are painted with: white and solid by default.
 class TBrush : public TGraphicsObject {
  public:
   TColor Color() const { return FColor; }
@@ -66,9 +69,12 @@ class TBrush : public TGraphicsObject {
   TBrushStyle FStyle = TBrushStyle::bsSolid;
 };
 
+// The font of text: face name, height, colour, style and character set; the face falls back to
+// the system's sans face when it is missing.
 class TFont : public TGraphicsObject {
  public:
   TFont();
+  // The face name; setters notify through OnChange.
   const std::string& Name() const { return FName; }
   void SetName(const std::string& Value);
   // Negative: the character height in pixels; positive: the cell height in pixels.
@@ -153,6 +159,7 @@ class TCanvas : public TPersistent {
   explicit TCanvas(TBitmap& Target);
   ~TCanvas() override;
 
+  // The canvas's own pen, brush and font; SetFont copies Value into the canvas's font.
   TPen* Pen() { return &FPen; }
   TBrush* Brush() { return &FBrush; }
   TFont* Font() { return &FFont; }
@@ -164,13 +171,20 @@ class TCanvas : public TPersistent {
   void MoveTo(int X, int Y);
   // Covers its start pixel and leaves out its end pixel.
   void LineTo(int X, int Y);
+  // The pen position, where the next LineTo starts.
   TPoint PenPos() const;
   void SetPenPos(TPoint Value) { MoveTo(Value.X, Value.Y); }
+  // Lines through the points in order, as LineTo draws them.
   void Polyline(std::span<const TPoint> Points);
+  // Outlined with the pen and its inside filled with the brush (alternate filling).
   void Polygon(std::span<const TPoint> Points);
+  // Right and bottom edges excluded: the pen draws the outline, the brush the inside; a clear pen
+  // or brush leaves its part out.
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  // The ellipse inside the rectangle, right and bottom edges excluded; pen outline, brush inside.
   void Ellipse(int X1, int Y1, int X2, int Y2);
+  // Fills R (right and bottom excluded) with the brush, without an outline.
   void FillRect(const TRect& R);
   // Reading outside the bitmap gives -1. Setting a pixel goes through the pen's mode, as on the
   // classic device (a pixel set twice with pmXor is restored).
@@ -180,6 +194,7 @@ class TCanvas : public TPersistent {
   // Top-left corner of the text at (X, Y); a solid brush fills the text cell first. Leaves the pen
   // at (X + text width, Y), as the classic canvas does. Text ignores the pen mode.
   void TextOut(int X, int Y, std::string_view Text);
+  // The size in pixels Text takes in the canvas's font.
   int TextWidth(std::string_view Text);
   int TextHeight(std::string_view Text);
   TSize TextExtent(std::string_view Text);
@@ -195,9 +210,11 @@ class TCanvas : public TPersistent {
   int DeviceAspectX() const { return 36; }
   int DeviceAspectY() const { return 36; }
 
+  // The primitive calls counted since creation or the last ResetStats.
   const TCanvasStats& Stats() const { return FStats; }
   void ResetStats() { FStats = TCanvasStats{}; }
 
+  // The bitmap this canvas draws on, and the device beneath it.
   TBitmap& Target() { return FTarget; }
   const TBitmap& Target() const { return FTarget; }
   TDevice& Device() { return *FDevice; }
@@ -209,6 +226,7 @@ class TCanvas : public TPersistent {
     FVectorSink = Sink;
     FVectorOrigin = Origin;
   }
+  // The sink attached (null for none) and the origin given with it.
   TVectorSink* VectorSink() const { return FVectorSink; }
   TPoint VectorOrigin() const { return FVectorOrigin; }
 
@@ -231,6 +249,7 @@ class TCanvas : public TPersistent {
 // ignored). A bitmap of size 0 is legal; drawing on it does nothing.
 class TBitmap : public TPersistent {
  public:
+  // An empty bitmap (0 x 0), or one of the given size filled white.
   TBitmap();
   TBitmap(int AWidth, int AHeight);
   ~TBitmap() override;
@@ -243,6 +262,7 @@ class TBitmap : public TPersistent {
   // are white.
   void SetSize(int AWidth, int AHeight);
 
+  // The canvas that draws on this bitmap, owned by it.
   TCanvas* Canvas() { return FCanvas.get(); }
   const TCanvas* Canvas() const { return FCanvas.get(); }
 
@@ -256,6 +276,8 @@ class TBitmap : public TPersistent {
   TColor Pixel(int X, int Y) const;
   void SetPixel(int X, int Y, TColor Color);
 
+  // Row Y (0 <= Y < Height) of Width pixels, and all rows in one block; code that writes through
+  // them calls Touch.
   std::uint32_t* ScanLine(int Y) { return FPixels.data() + static_cast<std::size_t>(Y) * FWidth; }
   const std::uint32_t* ScanLine(int Y) const {
     return FPixels.data() + static_cast<std::size_t>(Y) * FWidth;

@@ -21,6 +21,7 @@ class TMenuItem : public TComponent {
   explicit TMenuItem(TComponent* AOwner);
   ~TMenuItem() override;
 
+  // The text shown; a greyed item cannot be chosen; a check mark; a hidden item is left out.
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value) { FCaption = Value; }
   bool Enabled() const { return FEnabled; }
@@ -31,6 +32,8 @@ class TMenuItem : public TComponent {
   void SetVisible(bool Value) { FVisible = Value; }
   bool IsLine() const { return FCaption == "-"; }
 
+  // The sub-items (Items(Index) throws std::out_of_range outside 0 .. Count - 1) and the item
+  // whose list this one is in.
   int Count() const { return static_cast<int>(FItems.size()); }
   TMenuItem* Items(int Index) const { return FItems.at(Index); }
   TMenuItem* Parent() const { return FParent; }
@@ -52,6 +55,7 @@ class TMenuItem : public TComponent {
   bool FVisible = true;
 };
 
+// A menu that pops up at a point, for a control that names it as its PopupMenu.
 class TPopupMenu : public TComponent {
  public:
   explicit TPopupMenu(TComponent* AOwner);
@@ -68,6 +72,7 @@ class TPopupMenu : public TComponent {
   void SetPopupComponent(TComponent* Value);
   // Raises OnPopup, then shows the menu at the screen point and runs the chosen item's Click.
   virtual void Popup(int X, int Y);
+  // The screen point the menu was last shown at.
   TPoint PopupPoint() const { return FPopupPoint; }
   TNotifyEvent OnPopup;
 

@@ -18,6 +18,7 @@
 
 namespace platform {
 
+// The file formats a picture can be written in; SVG and PDF are vector documents.
 enum class TPictureFormat { pfPng, pfBmp, pfJpeg, pfSvg, pfPdf };
 
 // The format a file name's extension names (.png, .bmp, .jpg, .jpeg, .svg, .pdf, in any case);
@@ -42,11 +43,13 @@ class TVectorSink {
   virtual ~TVectorSink() = default;
   // An open line through the points (LineTo hands over its two ends).
   virtual void Polyline(const TCanvas& Canvas, std::span<const TPoint> Points) = 0;
+  // A closed outline, a rectangle and an ellipse, drawn as the canvas's pen and brush say.
   virtual void Polygon(const TCanvas& Canvas, std::span<const TPoint> Points) = 0;
   virtual void Rectangle(const TCanvas& Canvas, const TRect& R) = 0;
   virtual void Ellipse(const TCanvas& Canvas, const TRect& R) = 0;
   // The rectangle in the brush colour (nothing for a clear brush).
   virtual void FillRect(const TCanvas& Canvas, const TRect& R) = 0;
+  // One pixel in Color.
   virtual void Pixel(const TCanvas& Canvas, int X, int Y, TColor Color) = 0;
   // Text with its top-left corner at (X, Y); Extent is the text cell the canvas measured.
   virtual void Text(const TCanvas& Canvas, int X, int Y, std::string_view Text, TSize Extent) = 0;

@@ -12,12 +12,14 @@
 
 namespace platform {
 
+// A point of a shape before clipping; coordinates may lie far outside the bitmap.
 struct TPoint64 {
   std::int64_t X = 0;
   std::int64_t Y = 0;
   friend constexpr bool operator==(const TPoint64&, const TPoint64&) = default;
 };
 
+// The pixels X0 <= x < X1 of row Y.
 struct TSpan {
   int Y = 0;
   int X0 = 0;  // first pixel
@@ -29,6 +31,7 @@ class TSpanRegion {
   // The clip box [0, Width) x [0, Height).
   TSpanRegion(int Width, int Height) : FWidth(Width), FHeight(Height) {}
 
+  // Whether the region holds any pixel; Clear empties it.
   bool Empty() const { return FSpans.empty(); }
   void Clear() { FSpans.clear(); }
 

@@ -20,10 +20,12 @@ struct TCursorPicture {
   int HotY = 0;
 };
 
+// The cursors of the application by number, and the cursor shown over all its windows.
 class TScreen {
  public:
   // Registers (or replaces) cursor number Index. The table keeps its own copy of the rows.
   void RegisterCursor(TCursor Index, const TCursorPicture& Picture);
+  // Whether Index is registered, and its picture (null when it is not).
   bool HasCursor(TCursor Index) const;
   const TCursorPicture* CursorPicture(TCursor Index) const;
 
@@ -45,6 +47,7 @@ class TScreen {
   TCursor FCursor = crDefault;
 };
 
+// The application's screen object, created on first use.
 TScreen& Screen();
 
 // Shows Text in a modal information box with an OK button (or hands it to the handler that

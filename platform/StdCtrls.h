@@ -8,6 +8,7 @@
 
 namespace platform {
 
+// A box with a caption that the user ticks and unticks.
 class TCheckBox : public TWinControl {
  public:
   // 97 x 17, unchecked.
@@ -15,6 +16,7 @@ class TCheckBox : public TWinControl {
 
   const std::string& Caption() const { return ControlText(); }
   void SetCaption(const std::string& Value) { SetControlText(Value); }
+  // Whether the box is ticked.
   bool Checked() const { return FChecked; }
   // A change of state raises OnClick (through Click), except while the form is being loaded:
   // the user's toggle and a program's assignment look the same to the handler.
@@ -27,6 +29,7 @@ class TCheckBox : public TWinControl {
   bool FChecked = false;
 };
 
+// A framed group of exclusive choices with a caption.
 class TRadioGroup : public TWinControl {
  public:
   // 185 x 105, one column, no items, ItemIndex -1.
@@ -37,6 +40,7 @@ class TRadioGroup : public TWinControl {
   // 1 .. 16.
   int Columns() const { return FColumns; }
   void SetColumns(int Value);
+  // The texts of the choices, in order.
   const std::vector<std::string>& Items() const { return FItems; }
   void SetItems(std::vector<std::string> Value);
   // The chosen item, -1 for none. Outside loading the value is kept within -1 .. item count - 1

@@ -15,6 +15,7 @@ namespace platform {
 // system colour by its index in the low byte; ColorToRGB resolves it through one table.
 using TColor = std::int32_t;
 
+// The sixteen named colours.
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clMaroon = 0x000080;
 inline constexpr TColor clGreen = 0x008000;
@@ -32,6 +33,7 @@ inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
+// The colour value that names system colour index; the cl... constants below are these.
 inline constexpr TColor SystemColor(int index) {
   return static_cast<TColor>(0x80000000u | static_cast<std::uint32_t>(index));
 }
@@ -65,6 +67,7 @@ inline constexpr TColor clInfoBk = SystemColor(24);
 // with its high byte cleared.
 TColor ColorToRGB(TColor color);
 
+// The red, green and blue bytes of a plain colour, and the colour made of three such bytes.
 inline constexpr int GetRValue(TColor c) {
   return c & 0xFF;
 }
@@ -80,6 +83,7 @@ inline constexpr TColor RGB(int r, int g, int b) {
 
 // ---------------------------------------------------------------------------------------------
 // Geometry in pixels. A rectangle covers Left <= x < Right and Top <= y < Bottom.
+// A pixel position; a width and height.
 struct TPoint {
   int X = 0;
   int Y = 0;
@@ -92,6 +96,7 @@ struct TSize {
   friend constexpr bool operator==(const TSize&, const TSize&) = default;
 };
 
+// A rectangle, Right and Bottom excluded; Width and Height are the differences.
 struct TRect {
   int Left = 0;
   int Top = 0;
@@ -114,10 +119,13 @@ class TSet {
 
  public:
   constexpr TSet() = default;
+  // The set of the listed values.
   constexpr TSet(std::initializer_list<E> items) {
     for (E e : items)
       bits_ |= Bit(e);
   }
+  // Membership; Include and Exclude change the set in place; +, - and * are union, difference
+  // and intersection.
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr TSet& Include(E e) {
@@ -131,6 +139,7 @@ class TSet {
   constexpr TSet operator+(TSet o) const { return FromBits(bits_ | o.bits_); }
   constexpr TSet operator-(TSet o) const { return FromBits(bits_ & ~o.bits_); }
   constexpr TSet operator*(TSet o) const { return FromBits(bits_ & o.bits_); }
+  // The bitmask: bit n stands for the value n.
   constexpr std::uint32_t Bits() const { return bits_; }
   static constexpr TSet FromBits(std::uint32_t b) {
     TSet s;
@@ -146,6 +155,7 @@ class TSet {
 
 // ---------------------------------------------------------------------------------------------
 // Enumerations of the platform, in their classic order.
+// The dash pattern of a pen; psClear draws nothing.
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // The sixteen raster operations of a pen, named as the classic class library names them.
@@ -168,8 +178,10 @@ enum class TPenMode {
   pmNotXor
 };
 
+// A solid fill, or none (shapes and text backgrounds stay unfilled).
 enum class TBrushStyle { bsSolid, bsClear };
 
+// The styles a font may combine.
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
@@ -178,18 +190,22 @@ using TFontCharset = std::uint8_t;
 inline constexpr TFontCharset ANSI_CHARSET = 0;
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 
+// Horizontal and vertical placement of text; where a control docks in its parent.
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TVerticalAlignment { vaTop, vaCenter, vaBottom };
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
+// The keys and mouse buttons held during an input event.
 enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateItem>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// What a component is going through: being loaded from a stored form, destroyed, designed.
 enum class TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateItem>;
 
+// The bevel of a panel's edge.
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 // Cursor numbers of the application-wide cursor table (positive numbers are registered by the
@@ -208,6 +224,7 @@ inline constexpr int ScreenPixelsPerInch = 96;
 
 // ---------------------------------------------------------------------------------------------
 // Exceptions of the platform.
+// Root of the platform's exceptions.
 class EPlatformError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

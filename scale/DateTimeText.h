@@ -13,6 +13,7 @@ namespace zrb {
 // Day number of 9999-12-31, the last date the day, month and year sequences reach.
 inline constexpr double LastRepresentableDate = 2958465.0;
 
+// A date/time value split into its calendar and clock fields.
 struct TCivilDateTime {
   int Year = 1899;
   int Month = 12;  // 1..12
@@ -48,11 +49,13 @@ enum class TDateField : std::uint8_t {
   Year4,      // four digits
 };
 
+// One field of a layout and, for a literal, its character.
 struct TDateToken {
   TDateField Field = TDateField::Literal;
   char Ch = 0;
 };
 
+// The fields of a date or time label in order, at most 12.
 class TDateLayout {
  public:
   TDateLayout& Add(TDateField Field) { return Push({Field, 0}); }
@@ -79,6 +82,7 @@ TDateLayout BuildDateFormat(bool MonthName, TYearLength YearLength, TDateOrder D
 TDateLayout BuildMonthFormat(bool MonthName, TYearLength YearLength, TDateOrder DateOrder,
                              char DateSeparator);
 
+// The label of a date/time value written in the given layout.
 std::string FormatDateTimeValue(const TDateLayout& Layout, double Value);
 
 // A number of seconds as a clock time: a blank or "-", then hh:mm:ss (hours may have more than

@@ -14,26 +14,40 @@
 
 namespace zrb {
 
+// Where the axis line lies: at the bottom, top, left or right margin, with ticks and labels on
+// the side of the control's interior (so inside a chart sctXT is a bottom axis, sctYR a left one).
 enum class TScaleType { sctXB, sctXT, sctYL, sctYR };
+// Where along the scale the caption is anchored: its top or left end, its middle, or its bottom
+// or right end.
 enum class TScaleUnitAnchor { uaSclTopLft, uaSclCenter, uaSclBotRgt };
+// The kind of tick labels: none, numbers, times, dates with times, or the UserTickText fields.
 enum class TFigType { ftNoFigs, ftNum, ftTime, ftDateTime, ftUserText };
+// The bevel colours of the frame: fixed grey and white, or the system's button colours.
 enum class TColorScheme { csBWG, csSystem };
 
+// After each tick line: the canvas, the tick's value and the pixel on the axis line where it
+// stands.
 using TScaleTickDrawnEvent =
     std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas, TScaleType ScaleType,
                        double CurrentTickPos, int ChartX, int ChartY)>;
+// Before each label is drawn, with its text, which the handler may change.
 using TBeforeTickLabelEvent = std::function<void(platform::TObject* Sender, TScaleType ScaleType,
                                                  double CurrentTickPos, std::string& TickLabel)>;
+// At the start of Paint, and after ticks, labels, caption and axis line (before the frame).
 using TScaleRenderEvent = std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas)>;
 
+// The most tick values one drawing records.
 inline constexpr int MaxTickValues = 250;
 
+// One axis: a standalone control (400 x 400 pixels when created) or one of the chart's 32 scales.
+// Every property setter repaints as RequestRepaint says.
 class TScale : public platform::TCustomControl {
  public:
   explicit TScale(platform::TComponent* AOwner);
   ~TScale() override;
 
   // --- published properties -------------------------------------------------------------------
+  // The caption, its offset in pixels from its anchor (4, 4 by default), alignment and anchor.
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
   int CaptionPosX() const { return FCaptionPosX; }
@@ -44,24 +58,36 @@ class TScale : public platform::TCustomControl {
   void SetCaptionAlignment(platform::TAlignment Value);
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor Value);
+  // Background of a scale that is not Transparent (clBtnFace); colour of the axis line and ticks
+  // (black); bevel colours of the frame.
   platform::TColor ColorBackGnd() const { return FColorBackGnd; }
   void SetColorBackGnd(platform::TColor Value);
   platform::TColor ColorScale() const { return FColorScale; }
   void SetColorScale(platform::TColor Value);
   TColorScheme ColorScheme() const { return FColorScheme; }
   void SetColorScheme(TColorScheme Value);
+  // How date and time labels are written; a change to it repaints the scale.
   TDTLabel* DateFormat() { return FDateFormat.get(); }
   const TDTLabel* DateFormat() const { return FDateFormat.get(); }
   // Copies the given object's settings into the owned one.
   void SetDateFormat(const TDTLabel* Value);
+  // Decimals of the labels, clamped into -3..12: -2 and -3 choose them from the range, -1 gives the
+  // exponent form (default -2).
   int DecPlaces() const { return FDecPlaces; }
   void SetDecPlaces(int Value);
+  // The frame drawn around a scale that is not Transparent (lowered by default).
   TFrameStyle FrameStyle() const { return FFrameStyle; }
   void SetFrameStyle(TFrameStyle Value);
+  // The kind of labels (numbers by default); ftDateTime makes the scale linear, ftTime sets
+  // DecPlaces to 4.
   TFigType LabelType() const { return FLabelType; }
   void SetLabelType(TFigType Value);
+  // Switching on is ignored once loaded when an end of the range is below 1e-100 or the labels are
+  // dates.
   bool Logarithmic() const { return FLogarithmic; }
   void SetLogarithmic(bool Value);
+  // The rectangle of the axis, in pixels from the control's edges (20 each by default); negative
+  // values are taken as 0.
   int MarginTop() const { return FMarginTop; }
   void SetMarginTop(int Value);
   int MarginBottom() const { return FMarginBottom; }
@@ -70,65 +96,95 @@ class TScale : public platform::TCustomControl {
   void SetMarginLeft(int Value);
   int MarginRight() const { return FMarginRight; }
   void SetMarginRight(int Value);
+  // The fewest tick intervals wanted: 0 (a step of 1) or 2..10, default 3; others are clamped.
   int MinTicks() const { return FMinTicks; }
   void SetMinTicks(int Value);
+  // The number of ticks the last drawing recorded in TickValues.
   int NumTicks() const { return FNumTicks; }
+  // The values at the start (left, bottom) and end of the axis, 0 and 100 by default; making them
+  // equal pushes the other end to the value + 1.
   double RangeLow() const { return FRangeLow; }
   void SetRangeLow(double Value);
   double RangeHigh() const { return FRangeHigh; }
   void SetRangeHigh(double Value);
+  // Whether short ticks are drawn between the labelled ones; whether the axis line is drawn.
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool Value);
   bool ShowBaseLine() const { return FShowBaseLine; }
   void SetShowBaseLine(bool Value);
+  // Wraps every numeric label: "&" stands for the number; without "&" it is a prefix.
   const std::string& ScaleInscript() const { return FScaleInscript; }
   void SetScaleInscript(const std::string& Value);
+  // The side of the axis line (sctXB by default).
   TScaleType ScaleType() const { return FScaleType; }
   void SetScaleType(TScaleType Value);
+  // When on, the scale draws straight onto its canvas with no background or frame; when off it
+  // draws through a bitmap of its own size.
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
+  // The "|"-separated label texts for ftUserText; the last one repeats.
   const std::string& UserTickText() const { return FUserTickText; }
   void SetUserTickText(const std::string& Value);
 
+  // Raised with the scale as Sender while it paints; OnBeforeTickLabel may change the label text.
   TScaleTickDrawnEvent OnScaleTickDrawn;
   TBeforeTickLabelEvent OnBeforeTickLabel;
   TScaleRenderEvent OnBeforeScaleRendered;
   TScaleRenderEvent OnAfterScaleRendered;
 
   // --- unpublished members --------------------------------------------------------------------
+  // Pixels per value unit (per natural-log unit on a logarithmic scale) and the pixel of value 0
+  // (of value 1 when logarithmic), along the scale in client pixels.
   double ScaleFactor() const { return FScaleFactor; }
   double ScaleOffset() const { return FScaleOffset; }
+  // The values of the ticks drawn by the last drawing, in drawing order; NumTicks are valid.
   const std::array<double, MaxTickValues>& TickValues() const { return FTickValues; }
   // Entry Index - 1 of TickValues for 1 <= Index <= NumTicks, else 0.
   double TickValue(int Index) const;
 
+  // The frame's line, dark bevel and light bevel colours.
   TFrameColors FrameColors() const { return FFrameColors; }
   void SetFrameLineColor(platform::TColor Value) { FFrameColors.LineColor = Value; }
   void SetFrameShadowColor(platform::TColor Value) { FFrameColors.ShadowColor = Value; }
   void SetFrameHighlightColor(platform::TColor Value) { FFrameColors.HighlightColor = Value; }
+  // While set, Paint does nothing; a standalone scale clears it when its window is created.
   bool SuppressPaint() const { return FSuppressPaint; }
+  // True until Loaded has run; while set Logarithmic is accepted without a range check.
   bool LoadPending() const { return FLoadPending; }
+  // Whether the scale belongs to a chart, and the canvas and position it then draws on.
   bool Embedded() const { return FEmbedded; }
   platform::TCanvas* ExternalCanvas() const { return FExternalCanvas; }
   int ExternalOffsetX() const { return FExternalOffsetX; }
   int ExternalOffsetY() const { return FExternalOffsetY; }
 
   // --- operations for an owner ----------------------------------------------------------------
+  // Clearing it repaints.
   void SetSuppressPaint(bool Value);
+  // Paints now even while suppressed; the chart draws its scales this way.
   void PaintOnce();
+  // Marks the scale as part of a chart; a change repaints.
   void SetEmbedded(bool Value);
+  // Makes Paint draw onto Canvas (not owned) at (X, Y) instead of the control's own; no repaint.
   void SetExternalCanvas(platform::TCanvas* Canvas, int X, int Y);
+  // Paints at once when not Transparent or Embedded; otherwise invalidates the control.
   void RequestRepaint();
 
+  // Recomputes ScaleFactor and ScaleOffset from the range and the margins.
   void UpdateScaleMapping();
   // Pixel along the scale (x for horizontal, y for vertical types) in client coordinates.
   int ValueToPixel(double Value) const;
 
   // --- overrides of the platform control ------------------------------------------------------
+  // Creating the window clears SuppressPaint; Loaded and SetBounds recompute the mapping and
+  // repaint.
   void CreateWnd() override;
   void Loaded() override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // Draws the axis onto ExternalCanvas or its own canvas; nothing while suppressed, loading or
+  // invisible.
   void Paint() override;
+  // Copies another TScale's settings, handlers and ticks; other sources throw the platform's
+  // assignment error.
   void Assign(const platform::TPersistent* Source) override;
   void AssignTo(platform::TPersistent* Dest) const override;
 

@@ -12,6 +12,8 @@ namespace zrb {
 
 class TScaleDrawer {
  public:
+  // Draws Scale onto Canvas with the canvas's current pen, recording the ticks in the scale's
+  // TickValues and raising its tick events.
   TScaleDrawer(TScale& Scale, platform::TCanvas& Canvas, int AxisPos, bool Horizontal);
   void Draw();
 

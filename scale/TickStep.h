@@ -8,6 +8,7 @@
 
 namespace zrb {
 
+// The first main tick, the step between main ticks and the short steps per main step.
 struct TTickStep {
   long double FirstTick = 0;
   long double TickStep = 0;  // negative for a descending range, 0 when Low = High

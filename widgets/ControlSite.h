@@ -15,6 +15,7 @@ class TWinControl;
 
 namespace plotvane::detail {
 
+// The part both widgets share: the link between a Qt widget and the control it shows.
 class ControlSite {
  public:
   // Attaches the platform to the running QApplication, then gives Control its window in Widget.

@@ -16,6 +16,8 @@ class ControlSite;
 
 class PlotvaneWidget : public QWidget {
  public:
+  // Creates the widget and a new chart shown inside it; attaches the platform to the running
+  // QApplication on first use. Destroying the widget destroys the chart.
   explicit PlotvaneWidget(QWidget* parent = nullptr);
   ~PlotvaneWidget() override;
 
@@ -27,6 +29,7 @@ class PlotvaneWidget : public QWidget {
   QSize sizeHint() const override;
 
  protected:
+  // The chart takes the widget's new size and repaints.
   void resizeEvent(QResizeEvent* event) override;
 
  private:

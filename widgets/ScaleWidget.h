@@ -16,6 +16,8 @@ class ControlSite;
 
 class ScaleWidget : public QWidget {
  public:
+  // Creates the widget and a new scale shown inside it; attaches the platform to the running
+  // QApplication on first use. Destroying the widget destroys the scale.
   explicit ScaleWidget(QWidget* parent = nullptr);
   ~ScaleWidget() override;
 
@@ -27,6 +29,7 @@ class ScaleWidget : public QWidget {
   QSize sizeHint() const override;
 
  protected:
+  // The scale takes the widget's new size and repaints.
   void resizeEvent(QResizeEvent* event) override;
 
  private:

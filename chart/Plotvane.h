@@ -17,6 +17,7 @@
 
 #include "plotvane/base/CrossHair.h"
 #include "plotvane/base/Errors.h"
+#include "plotvane/base/Liveness.h"
 #include "plotvane/chart/ChartProps.h"
 #include "plotvane/chart/DisplayList.h"
 #include "plotvane/chart/JointLayers.h"
@@ -210,6 +211,9 @@ class TCustomPlotvane : public platform::TCustomControl {
   void RepaintRule();
   // Change handler of the crosshairs, text labels, BackGroundImg and JointLayers.
   void NotifyChanged(platform::TObject* Sender);
+  // Tells, after application code ran (an event handler may close the chart's window), whether
+  // this chart still exists.
+  TLiveness::TWatch Watch() const { return FLiveness.Watch(); }
 
   // ============================================================================================
   // Display list and drawing operations (PlotvaneItems.cpp)
@@ -677,6 +681,8 @@ class TCustomPlotvane : public platform::TCustomControl {
 
  private:
   // --- construction and setters (PlotvaneCore.cpp) ---
+  bool MayPaint() const;
+  void PaintPass();
   void CreateScaleChildren();
   void ConnectScaleEvents(TScale& Scale);
   void ConnectHandlers();
@@ -770,6 +776,10 @@ class TCustomPlotvane : public platform::TCustomControl {
   TCustomPlotvane* FDataSource = nullptr;
   std::array<TCustomPlotvane*, MaxDataUsers> FDataUsers{};
   int FDataUserCount = 0;
+
+  // --- re-entry from event handlers ---
+  TRepaintGate FRepaintGate;
+  TLiveness FLiveness;
 
   // --- render pass state (owned by the renderer) ---
 

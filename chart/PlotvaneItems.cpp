@@ -42,6 +42,8 @@ void TCustomPlotvane::ClearItems() {
 }
 
 void TCustomPlotvane::ShowItems() {
+  // The repaints run application handlers, which may destroy this chart.
+  const TLiveness::TWatch alive = Watch();
   if (Visible()) {
     SyncSharedItems();
     if (!FAutoRedraw) {
@@ -50,9 +52,12 @@ void TCustomPlotvane::ShowItems() {
       // Only the data area: frame, caption and scales stay as the last full paint left them.
       platform::TCanvas& chart = *FChartBitmap->Canvas();
       DrawChartBackground(chart, 0, 0);
+      if (alive.Dead()) return;
       RenderItems(chart, 0, 0, false, false);
+      if (alive.Dead()) return;
       CopyWithCrossHairs(FMarginLeft, FMarginTop, *FChartBitmap, *Canvas());
     }
+    if (alive.Dead()) return;
   }
   NotifySharingGroup();
 }

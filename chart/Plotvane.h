@@ -682,7 +682,6 @@ class TCustomPlotvane : public platform::TCustomControl {
  private:
   // --- construction and setters (PlotvaneCore.cpp) ---
   bool MayPaint() const;
-  void PaintPass();
   void CreateScaleChildren();
   void ConnectScaleEvents(TScale& Scale);
   void ConnectHandlers();

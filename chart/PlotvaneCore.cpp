@@ -181,6 +181,7 @@ void TCustomPlotvane::ConnectHandlers() {
 }
 
 TCustomPlotvane::~TCustomPlotvane() {
+  FLiveness.End();
   LeaveSharingGroup();
   for (auto& crossHair : FCrossHairs)
     crossHair.reset();
@@ -300,7 +301,11 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
     FTextLabels[k]->Assign(src->FTextLabels[k].get());
   FJointLayers->Assign(src->FJointLayers.get());
   ConnectHandlers();
-  ScalePropsChanged(this);
+  {
+    const TLiveness::TWatch alive = Watch();
+    ScalePropsChanged(this);
+    if (alive.Dead()) return;
+  }
 
   OnMouseMoveInChart = src->OnMouseMoveInChart;
   OnMouseEnter = src->OnMouseEnter;
@@ -322,15 +327,27 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
 
 // --- painting ----------------------------------------------------------------------------------
 
+bool TCustomPlotvane::MayPaint() const {
+  return (Visible() || IsDesigning()) && !IsLoading() && !FSuppressPaint;
+}
+
+// A handler that changes a property during a paint asks for a repaint; it runs once the paint
+// in progress has finished, instead of nesting in it (see TRepaintGate).
 void TCustomPlotvane::Paint() {
-  if ((!Visible() && !IsDesigning()) || IsLoading() || FSuppressPaint) return;
-  ComposePicture(*Canvas());
+  if (!MayPaint()) return;
+  FRepaintGate.Run(FLiveness, [this] {
+    if (MayPaint()) ComposePicture(*Canvas());
+  });
 }
 
 void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
+  const TLiveness::TWatch alive = Watch();
   DrawControlFrame(*FControlBitmap->Canvas());
+  if (alive.Dead()) return;
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
+  if (alive.Dead()) return;
   RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
+  if (alive.Dead()) return;
   FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
   CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
 }
@@ -363,8 +380,13 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
   const bool horizontal = Side == TMarginSide::Left || Side == TMarginSide::Right;
   if (Side == TMarginSide::Shadow || horizontal) ResizeChartBitmapWidth();
   if (Side == TMarginSide::Shadow || !horizontal) ResizeChartBitmapHeight();
+  const TLiveness::TWatch alive = Watch();
   for (int n = 0; n < MaxLayers; ++n) {
-    if (FIsometric && Side != TMarginSide::Shadow) ApplyIsometricRule(n + 1);
+    if (FIsometric && Side != TMarginSide::Shadow) {
+      // The rule goes through the property setters, whose notification repaints.
+      ApplyIsometricRule(n + 1);
+      if (alive.Dead()) return;
+    }
     CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
     CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
     TScale& x = *FScaleX[n];

@@ -106,10 +106,14 @@ void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
 
   UpdateMapping();
 
-  for (int n = 1; n <= MaxLayers; ++n)
-    ScaleControlX(n)->PaintOnce();
-  for (int n = 1; n <= MaxLayers; ++n)
-    ScaleControlY(n)->PaintOnce();
+  // The scales raise the chart's tick events, whose handlers may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
+  for (bool vertical : {false, true}) {
+    for (int n = 1; n <= MaxLayers; ++n) {
+      (vertical ? ScaleControlY(n) : ScaleControlX(n))->PaintOnce();
+      if (alive.Dead()) return;
+    }
+  }
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
 }

@@ -240,7 +240,9 @@ void TCustomPlotvane::AutoRangeLayer(int Layer, double MarginPercent, double Min
       hiY = mid + t / 2;
       loY = mid - t / 2;
     }
+    const TLiveness::TWatch alive = Watch();
     SetLayerRange(Layer, loX, loY, hiX, hiY);
+    if (alive.Dead()) return;
   }
   RepaintRule();
 }

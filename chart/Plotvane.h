@@ -6,6 +6,7 @@
 // after it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -34,6 +35,10 @@ inline constexpr int MaxLayers = 16;
 inline constexpr int MaxCrossHairs = 4;
 inline constexpr int MaxTextLabels = 30;
 inline constexpr int MaxDataUsers = 4;
+// The largest extent of a window on the classic platform, in pixels. Margins are held within
+// plus or minus this, and the control and its pictures are never larger, so the size arithmetic
+// fits an int and no picture is allocated beyond what a screen could show.
+inline constexpr int MaxWindowExtent = 32767;
 // Item classes run from 0 to 254; each has a visibility flag.
 inline constexpr int ItemClassCount = 255;
 
@@ -688,6 +693,16 @@ class TCustomPlotvane : public platform::TCustomControl {
   void SetLayerScaleProps(int Layer, bool Vertical, const TScaleProps* Value);
   void ResizeChartBitmapWidth();
   void ResizeChartBitmapHeight();
+  // Margins are held within +-MaxWindowExtent; picture and control sides within
+  // 0..MaxWindowExtent (a data area beyond that is cut at its right or bottom end).
+  static int BoundedMargin(long long Value) {
+    return static_cast<int>(std::clamp<long long>(Value, -MaxWindowExtent, MaxWindowExtent));
+  }
+  static int BoundedExtent(long long Value) {
+    return static_cast<int>(std::clamp<long long>(Value, 0, MaxWindowExtent));
+  }
+  int ChartBitmapWidth() const;
+  int ChartBitmapHeight() const;
   // The margin and shadow setters' common tail: scales updated (and the isometric rule applied),
   // mapping, RepaintRule.
   enum class TMarginSide { Left, Right, Top, Bottom, Shadow };

@@ -368,12 +368,22 @@ void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
 
 // --- margins and shadow ------------------------------------------------------------------------
 
+int TCustomPlotvane::ChartBitmapWidth() const {
+  return BoundedExtent(static_cast<long long>(Width()) - FMarginLeft - FMarginRight - FShadowWidth +
+                       1);
+}
+
+int TCustomPlotvane::ChartBitmapHeight() const {
+  return BoundedExtent(static_cast<long long>(Height()) - FMarginTop - FMarginBottom -
+                       FShadowWidth + 1);
+}
+
 void TCustomPlotvane::ResizeChartBitmapWidth() {
-  FChartBitmap->SetWidth(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1));
+  FChartBitmap->SetWidth(ChartBitmapWidth());
 }
 
 void TCustomPlotvane::ResizeChartBitmapHeight() {
-  FChartBitmap->SetHeight(std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
+  FChartBitmap->SetHeight(ChartBitmapHeight());
 }
 
 void TCustomPlotvane::MarginChanged(TMarginSide Side) {
@@ -415,22 +425,22 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
 }
 
 void TCustomPlotvane::SetMarginLeft(int Value) {
-  FMarginLeft = Value;
+  FMarginLeft = BoundedMargin(Value);
   MarginChanged(TMarginSide::Left);
 }
 
 void TCustomPlotvane::SetMarginRight(int Value) {
-  FMarginRight = Value;
+  FMarginRight = BoundedMargin(Value);
   MarginChanged(TMarginSide::Right);
 }
 
 void TCustomPlotvane::SetMarginTop(int Value) {
-  FMarginTop = Value;
+  FMarginTop = BoundedMargin(Value);
   MarginChanged(TMarginSide::Top);
 }
 
 void TCustomPlotvane::SetMarginBottom(int Value) {
-  FMarginBottom = Value;
+  FMarginBottom = BoundedMargin(Value);
   MarginChanged(TMarginSide::Bottom);
 }
 

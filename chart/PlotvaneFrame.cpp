@@ -119,8 +119,8 @@ void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
 }
 
 void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
-  const int w = std::max(0, Width() - MarginLeft() - MarginRight() - ShadowWidth() + 1);
-  const int h = std::max(0, Height() - MarginTop() - MarginBottom() - ShadowWidth() + 1);
+  const int w = ChartBitmapWidth();
+  const int h = ChartBitmapHeight();
   ChartBitmap().SetSize(w, h);
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);

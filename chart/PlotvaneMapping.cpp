@@ -275,8 +275,11 @@ void TCustomPlotvane::SetAxisScaleMargins(int Layer) {
 
 void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TSuppressGuard guard(FSuppressPaint);
-  AHeight = std::max(AHeight, FMarginTop + FMarginBottom + FShadowWidth + 20);
-  AWidth = std::max(AWidth, FMarginLeft + FMarginRight + FShadowWidth + 80);
+  // In 64 bits, and no larger than a window can be.
+  AHeight = BoundedExtent(std::max<long long>(
+      AHeight, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20));
+  AWidth = BoundedExtent(std::max<long long>(
+      AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   // The scales may not exist yet while the platform's part of construction places the control.
   if (FScaleX[0] != nullptr) {

@@ -791,6 +791,19 @@ class TCustomPlotvane : public platform::TCustomControl {
   std::array<TCustomPlotvane*, MaxDataUsers> FDataUsers{};
   int FDataUserCount = 0;
 
+  // --- the background picture as last decoded into FBackgroundBitmap ---
+ public:
+  struct TPictureFileIdentity {
+    std::string Name;
+    std::uintmax_t Size = 0;
+    long long Time = 0;
+    bool Known = false;
+    bool operator==(const TPictureFileIdentity&) const = default;
+  };
+
+ private:
+  TPictureFileIdentity FPictureFile;
+
   // --- re-entry from event handlers ---
   TRepaintGate FRepaintGate;
   TLiveness FLiveness;

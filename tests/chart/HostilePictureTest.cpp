@@ -54,7 +54,9 @@ std::string Bmp24(int Width, int Height, F Color) {
 class BackgroundPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    FDir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "background_picture_files";
+    // One folder per test: the tests may run at the same time.
+    FDir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "background_picture_files" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(FDir);
     Chart = MakePaintableChart(200, 150);
     Chart->BackGroundImg()->SetIncludePath(true);

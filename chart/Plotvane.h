@@ -39,6 +39,9 @@ inline constexpr int MaxDataUsers = 4;
 // plus or minus this, and the control and its pictures are never larger, so the size arithmetic
 // fits an int and no picture is allocated beyond what a screen could show.
 inline constexpr int MaxWindowExtent = 32767;
+// The largest area of the control or of one of its pictures, in pixels (256 MB of pixels; an
+// 8K screen has half as many): beyond it the height is cut.
+inline constexpr long long MaxWindowArea = 1ll << 26;
 // Item classes run from 0 to 254; each has a visibility flag.
 inline constexpr int ItemClassCount = 255;
 
@@ -703,6 +706,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   }
   int ChartBitmapWidth() const;
   int ChartBitmapHeight() const;
+  // Height, cut so that Width x Height stays within MaxWindowArea.
+  static int BoundedHeightFor(int Width, int Height);
   // The margin and shadow setters' common tail: scales updated (and the isometric rule applied),
   // mapping, RepaintRule.
   enum class TMarginSide { Left, Right, Top, Bottom, Shadow };

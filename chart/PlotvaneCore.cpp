@@ -301,10 +301,15 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
     FTextLabels[k]->Assign(src->FTextLabels[k].get());
   FJointLayers->Assign(src->FJointLayers.get());
   ConnectHandlers();
-  {
-    const TLiveness::TWatch alive = Watch();
-    ScalePropsChanged(this);
-    if (alive.Dead()) return;
+  // The repaint runs handlers, which may destroy either chart.
+  const TLiveness::TWatch alive = Watch();
+  const TLiveness::TWatch sourceAlive = src->Watch();
+  ScalePropsChanged(this);
+  if (alive.Dead()) return;
+  if (sourceAlive.Dead()) {
+    UpdateMapping();
+    Paint();
+    return;
   }
 
   OnMouseMoveInChart = src->OnMouseMoveInChart;
@@ -368,22 +373,32 @@ void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
 
 // --- margins and shadow ------------------------------------------------------------------------
 
+// The data area's picture as far as it can be seen: it is cut one pixel beyond the control's
+// right and bottom edges (which is where its frame lies when the margins are not negative), so a
+// data area reaching out of the control allocates nothing that would never be shown.
 int TCustomPlotvane::ChartBitmapWidth() const {
-  return BoundedExtent(static_cast<long long>(Width()) - FMarginLeft - FMarginRight - FShadowWidth +
-                       1);
+  const long long full =
+      static_cast<long long>(Width()) - FMarginLeft - FMarginRight - FShadowWidth + 1;
+  return BoundedExtent(std::min(full, static_cast<long long>(Width()) - FMarginLeft + 1));
 }
 
 int TCustomPlotvane::ChartBitmapHeight() const {
-  return BoundedExtent(static_cast<long long>(Height()) - FMarginTop - FMarginBottom -
-                       FShadowWidth + 1);
+  const long long full =
+      static_cast<long long>(Height()) - FMarginTop - FMarginBottom - FShadowWidth + 1;
+  return BoundedExtent(std::min(full, static_cast<long long>(Height()) - FMarginTop + 1));
+}
+
+int TCustomPlotvane::BoundedHeightFor(int Width, int Height) {
+  return Width > 0 ? std::min<long long>(Height, MaxWindowArea / Width) : Height;
 }
 
 void TCustomPlotvane::ResizeChartBitmapWidth() {
   FChartBitmap->SetWidth(ChartBitmapWidth());
+  FChartBitmap->SetHeight(BoundedHeightFor(FChartBitmap->Width(), FChartBitmap->Height()));
 }
 
 void TCustomPlotvane::ResizeChartBitmapHeight() {
-  FChartBitmap->SetHeight(ChartBitmapHeight());
+  FChartBitmap->SetHeight(BoundedHeightFor(FChartBitmap->Width(), ChartBitmapHeight()));
 }
 
 void TCustomPlotvane::MarginChanged(TMarginSide Side) {

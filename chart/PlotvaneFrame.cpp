@@ -160,9 +160,14 @@ void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
 }
 
 void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
-  const int w = ChartBitmapWidth();
-  const int h = ChartBitmapHeight();
-  ChartBitmap().SetSize(w, h);
+  // The data area's full extent, for placing what is drawn; the picture itself may be cut where
+  // nothing of it can be seen.
+  const int w = static_cast<int>(std::max<long long>(
+      0, static_cast<long long>(Width()) - MarginLeft() - MarginRight() - ShadowWidth() + 1));
+  const int h = static_cast<int>(std::max<long long>(
+      0, static_cast<long long>(Height()) - MarginTop() - MarginBottom() - ShadowWidth() + 1));
+  const int allocatedWidth = ChartBitmapWidth();
+  ChartBitmap().SetSize(allocatedWidth, BoundedHeightFor(allocatedWidth, ChartBitmapHeight()));
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(ChartColor());

@@ -130,6 +130,9 @@ int TScaleProps::ScalePos() const {
 }
 
 void TScaleProps::SetScalePos(int Value) {
+  // An axis lies within a window's extent of the data area, like the margins; the chart adds its
+  // size and margins to this, which must not overflow.
+  Value = std::clamp(Value, -MaxScalePos, MaxScalePos);
   if (FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT)
     FHorizPos = Value;
   else

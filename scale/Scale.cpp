@@ -313,11 +313,17 @@ void TScale::Assign(const platform::TPersistent* Source) {
   FCaption = src->FCaption;
   FCaptionAnchor = src->FCaptionAnchor;
   FCaptionAlignment = src->FCaptionAlignment;
-  FExternalCanvas = src->FExternalCanvas;
-  FExternalOffsetX = src->FExternalOffsetX;
-  FExternalOffsetY = src->FExternalOffsetY;
   FScaleType = src->FScaleType;
-  FSuppressPaint = src->FSuppressPaint;
+  // A scale that belongs to a chart draws only on its own chart's picture and only when that
+  // chart paints: it keeps its target and its suppression. Copying them from a scale caught in
+  // the middle of its chart's paint would draw this axis on the other chart's picture, and keep
+  // it drawing at every setter afterwards.
+  if (!FEmbedded) {
+    FExternalCanvas = src->FExternalCanvas;
+    FExternalOffsetX = src->FExternalOffsetX;
+    FExternalOffsetY = src->FExternalOffsetY;
+    FSuppressPaint = src->FSuppressPaint;
+  }
   RequestRepaint();
 }
 

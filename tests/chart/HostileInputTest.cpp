@@ -80,6 +80,19 @@ TEST(HostileInput, ExtremeMarginsKeepSizesBounded) {
   EXPECT_EQ(chart->Width(), MaxWindowExtent);
 }
 
+// An axis placed at the ends of the int range: its position is added to the chart's size.
+TEST(HostileInput, ExtremeScalePositionsPaint) {
+  auto chart = MakePaintableChart(200, 150);
+  for (int pos : {INT_MAX, INT_MIN, 100000}) {
+    chart->Scale1X()->SetScalePos(pos);
+    chart->Scale1Y()->SetScalePos(pos);
+    chart->Paint();
+    EXPECT_LE(std::abs(chart->Scale1X()->ScalePos()), TScaleProps::MaxScalePos);
+  }
+  chart->Scale1X()->SetScalePos(-40);
+  EXPECT_EQ(chart->Scale1X()->ScalePos(), -40);
+}
+
 // Ordinary margins are stored as they are.
 TEST(HostileInput, OrdinaryMarginsAreStoredUnchanged) {
   auto chart = MakePaintableChart(200, 150);

@@ -280,6 +280,7 @@ void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
       AHeight, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20));
   AWidth = BoundedExtent(std::max<long long>(
       AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
+  AHeight = BoundedHeightFor(AWidth, AHeight);
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   // The scales may not exist yet while the platform's part of construction places the control.
   if (FScaleX[0] != nullptr) {

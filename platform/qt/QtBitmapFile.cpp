@@ -52,7 +52,8 @@ bool BmpEndsEarly(const QByteArray& Head, qint64 FileSize) {
   if (!uncompressed || width <= 0) return false;
   const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
   const std::int64_t rows = height < 0 ? -height : height;
-  return static_cast<std::int64_t>(offset) + rowBytes * rows > FileSize;
+  // A header may declare sizes whose product overflows 64 bits; such a file is never long enough.
+  return static_cast<long double>(offset) + static_cast<long double>(rowBytes) * rows > FileSize;
 }
 
 // A JPEG image has to reach its end marker after its last scan; Data is what the decoder read.

@@ -313,15 +313,21 @@ void TCustomPlotvane::ApplyIsometricRule(int Layer) {
   const long double span = static_cast<long double>(x.RangeHigh()) - x.RangeLow();
   const long double mid = (static_cast<long double>(y.RangeHigh()) + y.RangeLow()) / 2;
   const long double half = span * ph / pw * FAspectY / FAspectX / 2;
+  // Each setter's notification repaints, and a paint event's handler may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
   y.SetRangeHigh(static_cast<double>(mid + half));
+  if (alive.Dead()) return;
   y.SetRangeLow(static_cast<double>(mid - half));
 }
 
 void TCustomPlotvane::SetIsometric(bool Value) {
   FIsometric = Value;
   if (!Value) return;
-  for (int n = 1; n <= MaxLayers; ++n)
+  const TLiveness::TWatch alive = Watch();
+  for (int n = 1; n <= MaxLayers; ++n) {
     ApplyIsometricRule(n);
+    if (alive.Dead()) return;
+  }
   RepaintRule();
 }
 

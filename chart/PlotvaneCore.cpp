@@ -282,17 +282,30 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   FDisplayList.CopyFrom(src->FDisplayList);
 
   FSuppressPaint = src->FSuppressPaint;
-  for (int n = 0; n < MaxLayers; ++n) {
+  // Copied property objects notify through the Source's handlers, whose repaint runs handlers
+  // that may destroy either chart.
+  const TLiveness::TWatch alive = Watch();
+  const TLiveness::TWatch sourceAlive = src->Watch();
+  for (int n = 0; n < MaxLayers && !sourceAlive.Dead(); ++n) {
     FScaleX[n]->Assign(src->FScaleX[n].get());
     FScaleX[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
     FScaleY[n]->Assign(src->FScaleY[n].get());
     FScaleY[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
     FScalePropsX[n]->Assign(src->FScalePropsX[n].get());
+    if (alive.Dead() || sourceAlive.Dead()) break;
     FScalePropsY[n]->Assign(src->FScalePropsY[n].get());
+    if (alive.Dead() || sourceAlive.Dead()) break;
     FMouseAffectsLayer[n] = src->FMouseAffectsLayer[n];
     FMapping[n] = src->FMapping[n];
   }
 
+  if (alive.Dead()) return;
+  if (sourceAlive.Dead()) {
+    ConnectHandlers();
+    UpdateMapping();
+    Paint();
+    return;
+  }
   AssignSharingLinks(*src);
   FBackGroundImg->Assign(src->FBackGroundImg.get());
   for (int k = 0; k < MaxCrossHairs; ++k)
@@ -302,8 +315,6 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   FJointLayers->Assign(src->FJointLayers.get());
   ConnectHandlers();
   // The repaint runs handlers, which may destroy either chart.
-  const TLiveness::TWatch alive = Watch();
-  const TLiveness::TWatch sourceAlive = src->Watch();
   ScalePropsChanged(this);
   if (alive.Dead()) return;
   if (sourceAlive.Dead()) {

@@ -178,8 +178,6 @@ void TScaleProps::Assign(const platform::TPersistent* Source) {
   FDecPlaces = src->FDecPlaces;
   FLogarithmic = src->FLogarithmic;
   FLabelType = src->FLabelType;
-  // Notifies through the handler copied above.
-  FFont.Assign(&src->FFont);
   FMinTicks = src->FMinTicks;
   FLoading = src->FLoading;
   FRangeLow = src->FRangeLow;
@@ -192,6 +190,9 @@ void TScaleProps::Assign(const platform::TPersistent* Source) {
   FMinRange = src->FMinRange;
   FUserTickText = src->FUserTickText;
   FVisible = src->FVisible;
+  // Last, as it notifies through the handler copied above: the repaint that may follow runs
+  // application handlers, which may destroy either object.
+  FFont.Assign(&src->FFont);
 }
 
 void TScaleProps::AssignTo(platform::TPersistent* Dest) const {

@@ -36,7 +36,11 @@ void TCustomPlotvane::AppendItem(const ItemRecord& Item) {
 }
 
 void TCustomPlotvane::ClearItems() {
+  // A picture that cannot be read is dropped, and the repaint that follows may run a handler
+  // that destroys this chart.
+  const TLiveness::TWatch alive = Watch();
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
+  if (alive.Dead()) return;
   FDisplayList.Clear();
   SyncSharedItems();
 }

@@ -186,6 +186,16 @@ const TDestroyCase kDestroyCases[] = {
        };
      },
      [](TDoomedChart& d) { Pan(d, TMouseActMode::maDragCrossH); }},
+    {"DataRenderedAfterClearItemsDropsAPicture",
+     [](TDoomedChart& d) {
+       // Named while nothing repaints, so the first attempt to read it is ClearItems'.
+       d.Chart->SetAutoRedraw(false);
+       d.Chart->BackGroundImg()->SetName("/nonexistent/picture.bmp");
+       d.Chart->SetAutoRedraw(true);
+       d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,
+                                                   int) { f(); };
+     },
+     [](TDoomedChart& d) { d.Chart->ClearItems(); }},
     {"DataRenderedDuringAutoRange",
      [](TDoomedChart& d) {
        d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,

@@ -853,6 +853,7 @@ class TCustomPlotvane : public platform::TCustomControl {
 
    private:
     TCustomPlotvane& FChart;
+    const TLiveness::TWatch FAlive;
     TChartView FBefore;
     bool FOn;
   };

@@ -196,6 +196,55 @@ const TDestroyCase kDestroyCases[] = {
                                                    int) { f(); };
      },
      [](TDoomedChart& d) { d.Chart->ClearItems(); }},
+    {"ZoomPanAfterWheelZoom",
+     [](TDoomedChart& d) {
+       d.Chart->SetWheelZoom(true);
+       d.Chart->SetViewHistory(true);
+       d.Chart->OnZoomPan = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     [](TDoomedChart& d) {
+       d.Chart->DoMouseWheel(TShiftState{}, 120, d.Chart->ClientToScreen({150, 150}));
+     }},
+    {"DataRenderedDuringWheelZoom",
+     [](TDoomedChart& d) {
+       d.Chart->SetWheelZoom(true);
+       d.Chart->SetViewHistory(true);
+       d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,
+                                                   int) { f(); };
+     },
+     [](TDoomedChart& d) {
+       d.Chart->DoMouseWheel(TShiftState{}, 120, d.Chart->ClientToScreen({150, 150}));
+     }},
+    {"ZoomPanAfterZoomBack",
+     [](TDoomedChart& d) {
+       d.Chart->SetViewHistory(true);
+       d.Chart->SetKeyboardNavigation(true);
+       std::uint16_t key = platform::VK_LEFT;
+       d.Chart->KeyDown(key, TShiftState{});
+       d.Chart->OnZoomPan = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     [](TDoomedChart& d) { d.Chart->ZoomBack(); }},
+    {"KeyDownEvent",
+     [](TDoomedChart& d) {
+       d.Chart->SetKeyboardNavigation(true);
+       d.Chart->OnKeyDown = [f = d.Destroy()](platform::TObject*, std::uint16_t&, TShiftState) {
+         f();
+       };
+     },
+     [](TDoomedChart& d) {
+       std::uint16_t key = platform::VK_LEFT;
+       d.Chart->KeyDown(key, TShiftState{});
+     }},
+    {"ZoomPanAfterKeyZoom",
+     [](TDoomedChart& d) {
+       d.Chart->SetKeyboardNavigation(true);
+       d.Chart->SetViewHistory(true);
+       d.Chart->OnZoomPan = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     [](TDoomedChart& d) {
+       char key = '+';
+       d.Chart->KeyPress(key);
+     }},
     {"DataRenderedDuringAutoRange",
      [](TDoomedChart& d) {
        d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,

@@ -245,6 +245,15 @@ const TDestroyCase kDestroyCases[] = {
        char key = '+';
        d.Chart->KeyPress(key);
      }},
+    {"DataRenderedDuringExport",
+     [](TDoomedChart& d) {
+       d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,
+                                                   int) { f(); };
+     },
+     [](TDoomedChart& d) {
+       platform::TBitmap picture;
+       d.Chart->RenderPicture(picture, 300, 200);
+     }},
     {"DataRenderedDuringAutoRange",
      [](TDoomedChart& d) {
        d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,

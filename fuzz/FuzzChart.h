@@ -51,7 +51,7 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other) {
   const zrb::TLiveness::TWatch alive = C.Watch();
   const auto each = [&](auto&&... Calls) { ((alive.Dead() ? void() : Calls()), ...); };
   try {
-    switch (In.Range(0, 47)) {
+    switch (In.Range(0, 53)) {
       case 0:
         C.MoveTo(In.Double(), In.Double());
         break;
@@ -220,6 +220,35 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other) {
       case 45:
         C.SetTextBkStyle(static_cast<TTextBkg>(In.Range(0, 1)));
         break;
+      case 47:
+        C.SetWheelZoom(In.Bool());
+        C.DoMouseWheel(platform::TShiftState{}, In.Range(-480, 480),
+                       C.ClientToScreen({In.Range(-20, 420), In.Range(-20, 320)}));
+        break;
+      case 48:
+        C.ZoomAtPixel(In.Int(), In.Int(), In.Double(),
+                      static_cast<TWheelZoomDirection>(In.Range(0, 2)));
+        break;
+      case 49:
+        C.SetViewHistory(In.Bool());
+        break;
+      case 50:
+        if (In.Bool())
+          C.ZoomBack();
+        else
+          C.ZoomForward();
+        break;
+      case 51: {
+        C.SetKeyboardNavigation(In.Bool());
+        std::uint16_t key = static_cast<std::uint16_t>(In.Range(0x08, 0x6D));
+        C.KeyDown(key, platform::TShiftState{});
+        break;
+      }
+      case 52: {
+        platform::TBitmap picture;
+        C.RenderPicture(picture, In.Range(0, 300), In.Range(0, 200));
+        break;
+      }
       case 46:
         C.MouseAffectsLayer(layer, In.Bool());
         break;

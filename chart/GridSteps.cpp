@@ -39,8 +39,10 @@ bool IsAdditive(bool Logarithmic, double D) {
 
 double GridStartValue(bool Logarithmic, double D, double Lo) {
   if (IsAdditive(Logarithmic, D)) {
+    // The full ceiling, not a 32-bit one: a fixed step far from the origin (1e15 + k * 10)
+    // needs more than 32 bits of multiples. It stays a floating value, so NaN is harmless.
     const long double step = D;
-    return static_cast<double>(Ceil32(Lo / step) * step);
+    return static_cast<double>(std::ceil(Lo / step) * step);
   }
   if (D == -1) return static_cast<double>(Pow10(Ceil32(Log10(Lo))));
   if (D == -2 || D == -3) {

@@ -6,6 +6,7 @@
 // after it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "plotvane/base/CrossHair.h"
 #include "plotvane/base/Errors.h"
+#include "plotvane/base/Liveness.h"
 #include "plotvane/chart/ChartProps.h"
 #include "plotvane/chart/DisplayList.h"
 #include "plotvane/chart/JointLayers.h"
@@ -33,6 +35,13 @@ inline constexpr int MaxLayers = 16;
 inline constexpr int MaxCrossHairs = 4;
 inline constexpr int MaxTextLabels = 30;
 inline constexpr int MaxDataUsers = 4;
+// The largest extent of a window on the classic platform, in pixels. Margins are held within
+// plus or minus this, and the control and its pictures are never larger, so the size arithmetic
+// fits an int and no picture is allocated beyond what a screen could show.
+inline constexpr int MaxWindowExtent = 32767;
+// The largest area of the control or of one of its pictures, in pixels (256 MB of pixels; an
+// 8K screen has half as many): beyond it the height is cut.
+inline constexpr long long MaxWindowArea = 1ll << 26;
 // Item classes run from 0 to 254; each has a visibility flag.
 inline constexpr int ItemClassCount = 255;
 
@@ -210,6 +219,9 @@ class TCustomPlotvane : public platform::TCustomControl {
   void RepaintRule();
   // Change handler of the crosshairs, text labels, BackGroundImg and JointLayers.
   void NotifyChanged(platform::TObject* Sender);
+  // Tells, after application code ran (an event handler may close the chart's window), whether
+  // this chart still exists.
+  TLiveness::TWatch Watch() const { return FLiveness.Watch(); }
 
   // ============================================================================================
   // Display list and drawing operations (PlotvaneItems.cpp)
@@ -677,12 +689,25 @@ class TCustomPlotvane : public platform::TCustomControl {
 
  private:
   // --- construction and setters (PlotvaneCore.cpp) ---
+  bool MayPaint() const;
   void CreateScaleChildren();
   void ConnectScaleEvents(TScale& Scale);
   void ConnectHandlers();
   void SetLayerScaleProps(int Layer, bool Vertical, const TScaleProps* Value);
   void ResizeChartBitmapWidth();
   void ResizeChartBitmapHeight();
+  // Margins are held within +-MaxWindowExtent; picture and control sides within
+  // 0..MaxWindowExtent (a data area beyond that is cut at its right or bottom end).
+  static int BoundedMargin(long long Value) {
+    return static_cast<int>(std::clamp<long long>(Value, -MaxWindowExtent, MaxWindowExtent));
+  }
+  static int BoundedExtent(long long Value) {
+    return static_cast<int>(std::clamp<long long>(Value, 0, MaxWindowExtent));
+  }
+  int ChartBitmapWidth() const;
+  int ChartBitmapHeight() const;
+  // Height, cut so that Width x Height stays within MaxWindowArea.
+  static int BoundedHeightFor(int Width, int Height);
   // The margin and shadow setters' common tail: scales updated (and the isometric rule applied),
   // mapping, RepaintRule.
   enum class TMarginSide { Left, Right, Top, Bottom, Shadow };
@@ -771,6 +796,23 @@ class TCustomPlotvane : public platform::TCustomControl {
   std::array<TCustomPlotvane*, MaxDataUsers> FDataUsers{};
   int FDataUserCount = 0;
 
+  // --- the background picture as last decoded into FBackgroundBitmap ---
+ public:
+  struct TPictureFileIdentity {
+    std::string Name;
+    std::uintmax_t Size = 0;
+    long long Time = 0;
+    bool Known = false;
+    bool operator==(const TPictureFileIdentity&) const = default;
+  };
+
+ private:
+  TPictureFileIdentity FPictureFile;
+
+  // --- re-entry from event handlers ---
+  TRepaintGate FRepaintGate;
+  TLiveness FLiveness;
+
   // --- render pass state (owned by the renderer) ---
 
   // --- mouse helpers (owned by the mouse handling) ---
@@ -811,6 +853,7 @@ class TCustomPlotvane : public platform::TCustomControl {
 
    private:
     TCustomPlotvane& FChart;
+    const TLiveness::TWatch FAlive;
     TChartView FBefore;
     bool FOn;
   };

@@ -181,6 +181,7 @@ void TCustomPlotvane::ConnectHandlers() {
 }
 
 TCustomPlotvane::~TCustomPlotvane() {
+  FLiveness.End();
   LeaveSharingGroup();
   for (auto& crossHair : FCrossHairs)
     crossHair.reset();
@@ -281,17 +282,30 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   FDisplayList.CopyFrom(src->FDisplayList);
 
   FSuppressPaint = src->FSuppressPaint;
-  for (int n = 0; n < MaxLayers; ++n) {
+  // Copied property objects notify through the Source's handlers, whose repaint runs handlers
+  // that may destroy either chart.
+  const TLiveness::TWatch alive = Watch();
+  const TLiveness::TWatch sourceAlive = src->Watch();
+  for (int n = 0; n < MaxLayers && !sourceAlive.Dead(); ++n) {
     FScaleX[n]->Assign(src->FScaleX[n].get());
     FScaleX[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
     FScaleY[n]->Assign(src->FScaleY[n].get());
     FScaleY[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
     FScalePropsX[n]->Assign(src->FScalePropsX[n].get());
+    if (alive.Dead() || sourceAlive.Dead()) break;
     FScalePropsY[n]->Assign(src->FScalePropsY[n].get());
+    if (alive.Dead() || sourceAlive.Dead()) break;
     FMouseAffectsLayer[n] = src->FMouseAffectsLayer[n];
     FMapping[n] = src->FMapping[n];
   }
 
+  if (alive.Dead()) return;
+  if (sourceAlive.Dead()) {
+    ConnectHandlers();
+    UpdateMapping();
+    Paint();
+    return;
+  }
   AssignSharingLinks(*src);
   FBackGroundImg->Assign(src->FBackGroundImg.get());
   for (int k = 0; k < MaxCrossHairs; ++k)
@@ -300,7 +314,14 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
     FTextLabels[k]->Assign(src->FTextLabels[k].get());
   FJointLayers->Assign(src->FJointLayers.get());
   ConnectHandlers();
+  // The repaint runs handlers, which may destroy either chart.
   ScalePropsChanged(this);
+  if (alive.Dead()) return;
+  if (sourceAlive.Dead()) {
+    UpdateMapping();
+    Paint();
+    return;
+  }
 
   OnMouseMoveInChart = src->OnMouseMoveInChart;
   OnMouseEnter = src->OnMouseEnter;
@@ -322,15 +343,27 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
 
 // --- painting ----------------------------------------------------------------------------------
 
+bool TCustomPlotvane::MayPaint() const {
+  return (Visible() || IsDesigning()) && !IsLoading() && !FSuppressPaint;
+}
+
+// A handler that changes a property during a paint asks for a repaint; it runs once the paint
+// in progress has finished, instead of nesting in it (see TRepaintGate).
 void TCustomPlotvane::Paint() {
-  if ((!Visible() && !IsDesigning()) || IsLoading() || FSuppressPaint) return;
-  ComposePicture(*Canvas());
+  if (!MayPaint()) return;
+  FRepaintGate.Run(FLiveness, [this] {
+    if (MayPaint()) ComposePicture(*Canvas());
+  });
 }
 
 void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
+  const TLiveness::TWatch alive = Watch();
   DrawControlFrame(*FControlBitmap->Canvas());
+  if (alive.Dead()) return;
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
+  if (alive.Dead()) return;
   RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
+  if (alive.Dead()) return;
   FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
   CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
 }
@@ -351,20 +384,45 @@ void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
 
 // --- margins and shadow ------------------------------------------------------------------------
 
+// The data area's picture as far as it can be seen: it is cut one pixel beyond the control's
+// right and bottom edges (which is where its frame lies when the margins are not negative), so a
+// data area reaching out of the control allocates nothing that would never be shown.
+int TCustomPlotvane::ChartBitmapWidth() const {
+  const long long full =
+      static_cast<long long>(Width()) - FMarginLeft - FMarginRight - FShadowWidth + 1;
+  return BoundedExtent(std::min(full, static_cast<long long>(Width()) - FMarginLeft + 1));
+}
+
+int TCustomPlotvane::ChartBitmapHeight() const {
+  const long long full =
+      static_cast<long long>(Height()) - FMarginTop - FMarginBottom - FShadowWidth + 1;
+  return BoundedExtent(std::min(full, static_cast<long long>(Height()) - FMarginTop + 1));
+}
+
+int TCustomPlotvane::BoundedHeightFor(int Width, int Height) {
+  return Width > 0 ? std::min<long long>(Height, MaxWindowArea / Width) : Height;
+}
+
 void TCustomPlotvane::ResizeChartBitmapWidth() {
-  FChartBitmap->SetWidth(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1));
+  FChartBitmap->SetWidth(ChartBitmapWidth());
+  FChartBitmap->SetHeight(BoundedHeightFor(FChartBitmap->Width(), FChartBitmap->Height()));
 }
 
 void TCustomPlotvane::ResizeChartBitmapHeight() {
-  FChartBitmap->SetHeight(std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
+  FChartBitmap->SetHeight(BoundedHeightFor(FChartBitmap->Width(), ChartBitmapHeight()));
 }
 
 void TCustomPlotvane::MarginChanged(TMarginSide Side) {
   const bool horizontal = Side == TMarginSide::Left || Side == TMarginSide::Right;
   if (Side == TMarginSide::Shadow || horizontal) ResizeChartBitmapWidth();
   if (Side == TMarginSide::Shadow || !horizontal) ResizeChartBitmapHeight();
+  const TLiveness::TWatch alive = Watch();
   for (int n = 0; n < MaxLayers; ++n) {
-    if (FIsometric && Side != TMarginSide::Shadow) ApplyIsometricRule(n + 1);
+    if (FIsometric && Side != TMarginSide::Shadow) {
+      // The rule goes through the property setters, whose notification repaints.
+      ApplyIsometricRule(n + 1);
+      if (alive.Dead()) return;
+    }
     CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
     CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
     TScale& x = *FScaleX[n];
@@ -393,22 +451,22 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
 }
 
 void TCustomPlotvane::SetMarginLeft(int Value) {
-  FMarginLeft = Value;
+  FMarginLeft = BoundedMargin(Value);
   MarginChanged(TMarginSide::Left);
 }
 
 void TCustomPlotvane::SetMarginRight(int Value) {
-  FMarginRight = Value;
+  FMarginRight = BoundedMargin(Value);
   MarginChanged(TMarginSide::Right);
 }
 
 void TCustomPlotvane::SetMarginTop(int Value) {
-  FMarginTop = Value;
+  FMarginTop = BoundedMargin(Value);
   MarginChanged(TMarginSide::Top);
 }
 
 void TCustomPlotvane::SetMarginBottom(int Value) {
-  FMarginBottom = Value;
+  FMarginBottom = BoundedMargin(Value);
   MarginChanged(TMarginSide::Bottom);
 }
 

@@ -19,6 +19,8 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
   control.Assign(FControlBitmap.get());
   background.Assign(FBackgroundBitmap.get());
   const bool suppressed = FSuppressPaint;
+  // The paint steps raise the chart's render events, whose handlers may destroy it.
+  const TLiveness::TWatch alive = Watch();
 
   // Whatever Draw leaves behind, the chart is put back as it was: its size (the window, the
   // parent's layout and OnResize never hear of the other one), its ranges (which the isometric
@@ -27,6 +29,7 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
     std::function<void()> Run;
     ~TAtExit() { Run(); }
   } restore{[&] {
+    if (alive.Dead()) return;
     FControlBitmap->Canvas()->SetVectorSink(nullptr);
     FChartBitmap->Canvas()->SetVectorSink(nullptr);
     // Runs in a destructor: a mapping error of the restored ranges must not end the
@@ -62,7 +65,9 @@ void TCustomPlotvane::ComposeWithSink(platform::TBitmap& Picture, platform::TVec
     FChartBitmap->Canvas()->SetVectorSink(Sink, platform::TPoint{FMarginLeft, FMarginTop});
   }
   Picture.SetSize(Width(), Height());
+  const TLiveness::TWatch alive = Watch();
   ComposePicture(*Picture.Canvas());
+  if (alive.Dead()) return;
   FControlBitmap->Canvas()->SetVectorSink(nullptr);
   FChartBitmap->Canvas()->SetVectorSink(nullptr);
 }

@@ -1,7 +1,9 @@
 // The parts of the picture outside the display list: the control frame with shadow, caption and
 // scales, the background of the data area, and the crosshairs drawn on the way to the window.
 #include <algorithm>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
@@ -33,6 +35,45 @@ void FillShadow(TCanvas& C, int W, int H, int SW, TShadowStyle Style, platform::
   C.Polygon(bottom);
   const TPoint right[] = {{W - SW, H - SW}, {W - 1, H - 1}, {W - 1, SW - 1}, {W - SW, e}};
   C.Polygon(right);
+}
+
+// What tells one state of a picture file from another: its name, length and modification time.
+// An unreadable file has no identity, so it is always read (and then fails).
+TCustomPlotvane::TPictureFileIdentity PictureFileIdentity(const std::string& Name) {
+  TCustomPlotvane::TPictureFileIdentity id;
+  std::error_code error;
+  const std::filesystem::path path(Name);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return id;
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return id;
+  id.Name = Name;
+  id.Size = size;
+  id.Time = time.time_since_epoch().count();
+  id.Known = true;
+  return id;
+}
+
+// The tiles of Picture from the canvas origin over Width x Height, clipped to the canvas: the
+// pixels of one copy per tile, built row by row in memory and copied once.
+void DrawTiles(TCanvas& Canvas, const TBitmap& Picture, long long Width, long long Height) {
+  const int iw = Picture.Width(), ih = Picture.Height();
+  const int w = static_cast<int>(std::min<long long>(Width, Canvas.Target().Width()));
+  const int h = static_cast<int>(std::min<long long>(Height, Canvas.Target().Height()));
+  if (w <= 0 || h <= 0) return;
+  TBitmap tiles(w, h);
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* row = tiles.ScanLine(y);
+    if (y >= ih) {
+      std::memcpy(row, tiles.ScanLine(y - ih), sizeof(std::uint32_t) * static_cast<std::size_t>(w));
+      continue;
+    }
+    const std::uint32_t* source = Picture.ScanLine(y);
+    for (int x = 0; x < w; x += iw)
+      std::memcpy(row + x, source,
+                  sizeof(std::uint32_t) * static_cast<std::size_t>(std::min(iw, w - x)));
+  }
+  Canvas.Draw(0, 0, tiles);
 }
 
 }  // namespace
@@ -106,18 +147,27 @@ void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
 
   UpdateMapping();
 
-  for (int n = 1; n <= MaxLayers; ++n)
-    ScaleControlX(n)->PaintOnce();
-  for (int n = 1; n <= MaxLayers; ++n)
-    ScaleControlY(n)->PaintOnce();
+  // The scales raise the chart's tick events, whose handlers may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
+  for (bool vertical : {false, true}) {
+    for (int n = 1; n <= MaxLayers; ++n) {
+      (vertical ? ScaleControlY(n) : ScaleControlX(n))->PaintOnce();
+      if (alive.Dead()) return;
+    }
+  }
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
 }
 
 void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
-  const int w = std::max(0, Width() - MarginLeft() - MarginRight() - ShadowWidth() + 1);
-  const int h = std::max(0, Height() - MarginTop() - MarginBottom() - ShadowWidth() + 1);
-  ChartBitmap().SetSize(w, h);
+  // The data area's full extent, for placing what is drawn; the picture itself may be cut where
+  // nothing of it can be seen.
+  const int w = static_cast<int>(std::max<long long>(
+      0, static_cast<long long>(Width()) - MarginLeft() - MarginRight() - ShadowWidth() + 1));
+  const int h = static_cast<int>(std::max<long long>(
+      0, static_cast<long long>(Height()) - MarginTop() - MarginBottom() - ShadowWidth() + 1));
+  const int allocatedWidth = ChartBitmapWidth();
+  ChartBitmap().SetSize(allocatedWidth, BoundedHeightFor(allocatedWidth, ChartBitmapHeight()));
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(ChartColor());
@@ -172,15 +222,22 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
     return;
   }
 
-  // The picture is read again at every background paint. One that cannot be read, or that has
-  // no pixels to tile with, is dropped without a word; clearing the name may repaint at once.
+  // The picture is read again whenever the file may have changed: the decoded one is kept while
+  // the file's name, length and modification time stay the same, as decoding a large picture at
+  // every pan step is far too slow. One that cannot be read, or that has no pixels to tile with,
+  // is dropped without a word; clearing the name may repaint at once.
   TBitmap& picture = BackgroundBitmap();
-  bool loaded = false;
-  try {
-    picture.LoadFromFile(image.Name());
-    loaded = picture.Width() > 0 && picture.Height() > 0;
-  } catch (const std::exception&) {
-    loaded = false;
+  const TPictureFileIdentity identity = PictureFileIdentity(image.Name());
+  bool loaded = identity.Known && identity == FPictureFile;
+  if (!loaded) {
+    FPictureFile = TPictureFileIdentity{};
+    try {
+      picture.LoadFromFile(image.Name());
+      loaded = picture.Width() > 0 && picture.Height() > 0;
+    } catch (const std::exception&) {
+      loaded = false;
+    }
+    if (loaded) FPictureFile = identity;
   }
   if (!loaded) {
     plain();
@@ -198,11 +255,9 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
       Canvas.StretchDraw(platform::Rect(0, 0, w, h), picture);
       break;
     case TBkgFill::bfTile: {
-      const int nx = (w - 1) / iw + 1;
-      const int ny = (h - 1) / ih + 1;
-      for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j)
-          Canvas.Draw(iw * (i - 1), ih * (j - 1), picture);
+      const long long nx = (w - 1) / iw + 1;
+      const long long ny = (h - 1) / ih + 1;
+      DrawTiles(Canvas, picture, nx * iw, ny * ih);
       break;
     }
   }

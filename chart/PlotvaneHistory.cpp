@@ -23,13 +23,14 @@ bool SameStart(const std::array<TDragStart, MaxLayers>& A,
 }  // namespace
 
 TCustomPlotvane::TViewRecorder::TViewRecorder(TCustomPlotvane& Chart)
-    : FChart(Chart), FOn(Chart.FViewHistory) {
+    : FChart(Chart), FAlive(Chart.Watch()), FOn(Chart.FViewHistory) {
   if (FOn) FBefore = Chart.CurrentView();
 }
 
 TCustomPlotvane::TViewRecorder::~TViewRecorder() {
   // A change that failed half way is no view the user chose.
-  if (FOn && std::uncaught_exceptions() == 0) FChart.RecordChange(FBefore);
+  // Nor is one after which a handler destroyed the chart.
+  if (FOn && std::uncaught_exceptions() == 0 && !FAlive.Dead()) FChart.RecordChange(FBefore);
 }
 
 TChartView TCustomPlotvane::CurrentView() const {
@@ -128,8 +129,12 @@ void TCustomPlotvane::RecordDragIfOn(platform::TMouseButton Button) {
 bool TCustomPlotvane::GoToView(int Index) {
   if (Index < 0 || Index >= ViewHistoryCount()) return false;
   FViewIndex = Index;
+  // The repaint and OnZoomPan run handlers, which may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
   ApplyView(FViewEntries[Index]);
+  if (alive.Dead()) return true;
   if (OnZoomPan) OnZoomPan(this);
+  if (alive.Dead()) return true;
   if (OnViewChange) OnViewChange(this);
   return true;
 }

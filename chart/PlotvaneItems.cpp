@@ -36,12 +36,18 @@ void TCustomPlotvane::AppendItem(const ItemRecord& Item) {
 }
 
 void TCustomPlotvane::ClearItems() {
+  // A picture that cannot be read is dropped, and the repaint that follows may run a handler
+  // that destroys this chart.
+  const TLiveness::TWatch alive = Watch();
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
+  if (alive.Dead()) return;
   FDisplayList.Clear();
   SyncSharedItems();
 }
 
 void TCustomPlotvane::ShowItems() {
+  // The repaints run application handlers, which may destroy this chart.
+  const TLiveness::TWatch alive = Watch();
   if (Visible()) {
     SyncSharedItems();
     if (!FAutoRedraw) {
@@ -50,9 +56,12 @@ void TCustomPlotvane::ShowItems() {
       // Only the data area: frame, caption and scales stay as the last full paint left them.
       platform::TCanvas& chart = *FChartBitmap->Canvas();
       DrawChartBackground(chart, 0, 0);
+      if (alive.Dead()) return;
       RenderItems(chart, 0, 0, false, false);
+      if (alive.Dead()) return;
       CopyWithCrossHairs(FMarginLeft, FMarginTop, *FChartBitmap, *Canvas());
     }
+    if (alive.Dead()) return;
   }
   NotifySharingGroup();
 }

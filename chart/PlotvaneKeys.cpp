@@ -29,7 +29,10 @@ void TCustomPlotvane::TakeFocusOnClick() {
 }
 
 void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
+  // Handlers (OnKeyDown, and those the navigation's repaint runs) may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::KeyDown(Key, Shift);
+  if (alive.Dead()) return;
   FSkipZoomChar = false;
   if (!FKeyboardNavigation || Key == 0) return;
   switch (Key) {
@@ -49,6 +52,7 @@ void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
     case platform::VK_SUBTRACT:
       // The keypad also types the character; that one is this key again.
       ZoomAtCentre(Key == platform::VK_ADD ? FWheelZoomFactor : 1.0 / FWheelZoomFactor);
+      if (alive.Dead()) return;
       FSkipZoomChar = true;
       break;
     case platform::VK_BACK:
@@ -67,11 +71,13 @@ void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
 }
 
 void TCustomPlotvane::KeyPress(char& Key) {
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::KeyPress(Key);
-  if (!FKeyboardNavigation || (Key != '+' && Key != '-')) return;
+  if (alive.Dead() || !FKeyboardNavigation || (Key != '+' && Key != '-')) return;
   // The main keyboard's plus and minus are known by the character they type, whatever the
   // layout puts them on.
   if (!FSkipZoomChar) ZoomAtCentre(Key == '+' ? FWheelZoomFactor : 1.0 / FWheelZoomFactor);
+  if (alive.Dead()) return;
   FSkipZoomChar = false;
   Key = 0;
 }

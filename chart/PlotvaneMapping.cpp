@@ -275,8 +275,12 @@ void TCustomPlotvane::SetAxisScaleMargins(int Layer) {
 
 void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TSuppressGuard guard(FSuppressPaint);
-  AHeight = std::max(AHeight, FMarginTop + FMarginBottom + FShadowWidth + 20);
-  AWidth = std::max(AWidth, FMarginLeft + FMarginRight + FShadowWidth + 80);
+  // In 64 bits, and no larger than a window can be.
+  AHeight = BoundedExtent(std::max<long long>(
+      AHeight, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20));
+  AWidth = BoundedExtent(std::max<long long>(
+      AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
+  AHeight = BoundedHeightFor(AWidth, AHeight);
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   // The scales may not exist yet while the platform's part of construction places the control.
   if (FScaleX[0] != nullptr) {
@@ -309,15 +313,21 @@ void TCustomPlotvane::ApplyIsometricRule(int Layer) {
   const long double span = static_cast<long double>(x.RangeHigh()) - x.RangeLow();
   const long double mid = (static_cast<long double>(y.RangeHigh()) + y.RangeLow()) / 2;
   const long double half = span * ph / pw * FAspectY / FAspectX / 2;
+  // Each setter's notification repaints, and a paint event's handler may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
   y.SetRangeHigh(static_cast<double>(mid + half));
+  if (alive.Dead()) return;
   y.SetRangeLow(static_cast<double>(mid - half));
 }
 
 void TCustomPlotvane::SetIsometric(bool Value) {
   FIsometric = Value;
   if (!Value) return;
-  for (int n = 1; n <= MaxLayers; ++n)
+  const TLiveness::TWatch alive = Watch();
+  for (int n = 1; n <= MaxLayers; ++n) {
     ApplyIsometricRule(n);
+    if (alive.Dead()) return;
+  }
   RepaintRule();
 }
 

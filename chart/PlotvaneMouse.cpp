@@ -40,12 +40,16 @@ std::uint64_t SaturatingSum(std::uint64_t A, std::uint64_t B) {
 
 // A batch of range changes paints once, when the remembered SuppressPaint is given back. If a
 // step throws (a logarithmic range that cannot be mapped), the flag is put back without painting
-// so the chart does not stay suppressed for good.
+// so the chart does not stay suppressed for good; if a handler destroyed the chart, nothing is
+// put back.
 class TPaintBatch {
  public:
-  TPaintBatch(bool& Flag) : FFlag(Flag), FSaved(Flag) { FFlag = true; }
+  TPaintBatch(bool& Flag, TLiveness::TWatch Alive)
+      : FFlag(Flag), FSaved(Flag), FAlive(std::move(Alive)) {
+    FFlag = true;
+  }
   ~TPaintBatch() {
-    if (FOpen) FFlag = FSaved;
+    if (FOpen && !FAlive.Dead()) FFlag = FSaved;
   }
   bool Close() {
     FOpen = false;
@@ -55,6 +59,7 @@ class TPaintBatch {
  private:
   bool& FFlag;
   bool FSaved;
+  const TLiveness::TWatch FAlive;
   bool FOpen = true;
 };
 
@@ -73,7 +78,9 @@ void TCustomPlotvane::MouseDown(platform::TMouseButton Button, platform::TShiftS
     FDblClickPending = false;
     return;
   }
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::MouseDown(Button, Shift, X, Y);
+  if (alive.Dead()) return;
   if (IsWindowMode(FMouseAction) && FZoomState == TZoomState::zsNormal &&
       Button == TMouseButton::mbLeft && ChartArea().Contains(X, Y)) {
     FZoomState = TZoomState::zsDrawWin;
@@ -82,7 +89,9 @@ void TCustomPlotvane::MouseDown(platform::TMouseButton Button, platform::TShiftS
 }
 
 void TCustomPlotvane::MouseMove(platform::TShiftState Shift, int X, int Y) {
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::MouseMove(Shift, X, Y);
+  if (alive.Dead()) return;
   switch (FMouseAction) {
     case TMouseActMode::maPan:
     case TMouseActMode::maPanHoriz:
@@ -104,6 +113,7 @@ void TCustomPlotvane::MouseMove(platform::TShiftState Shift, int X, int Y) {
     default:
       break;
   }
+  if (alive.Dead()) return;
   ChooseCursor(X, Y);
 }
 
@@ -113,7 +123,9 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
     FDblClickPending = false;
     return;
   }
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::MouseUp(Button, Shift, X, Y);
+  if (alive.Dead()) return;
   RecordDragIfOn(Button);
   if (!IsWindowMode(FMouseAction) || FZoomState != TZoomState::zsDrawWin) return;
   FZoomState = TZoomState::zsNormal;
@@ -124,7 +136,7 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
     return;
 
   TViewRecorder viewRecorder(*this);
-  TPaintBatch batch(FSuppressPaint);
+  TPaintBatch batch(FSuppressPaint, alive);
   for (int n = 1; n <= MaxLayers; ++n) {
     if (!FMouseAffectsLayer[n - 1]) continue;
     const TWorldRect r = WindowStep(n);
@@ -135,28 +147,33 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
     } else {
       SetLayerRange(n, r.X1, r.Y1, r.X2, r.Y2);
     }
+    if (alive.Dead()) return;
   }
   if (OnZoomPan) OnZoomPan(this);
+  if (alive.Dead()) return;
   // This repaint also removes the frame.
   SetSuppressPaint(batch.Close());
 }
 
 void TCustomPlotvane::WMMouseMove(const platform::TWMMouseMove& Message) {
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::WMMouseMove(Message);
-  if (!OnMouseMoveInChart) return;
+  if (alive.Dead() || !OnMouseMoveInChart) return;
   double x, y;
   PixelToWorld(FCurrentLayer, Message.XPos, Message.YPos, x, y);
   OnMouseMoveInChart(this, ChartArea().Contains(Message.XPos, Message.YPos), Message.Keys, x, y);
 }
 
 void TCustomPlotvane::MouseEnter() {
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::MouseEnter();
-  if (OnMouseEnter) OnMouseEnter(this);
+  if (!alive.Dead() && OnMouseEnter) OnMouseEnter(this);
 }
 
 void TCustomPlotvane::MouseLeave() {
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::MouseLeave();
-  if (OnMouseLeave) OnMouseLeave(this);
+  if (!alive.Dead() && OnMouseLeave) OnMouseLeave(this);
 }
 
 void TCustomPlotvane::RecordDragStart(int X, int Y) {
@@ -182,15 +199,18 @@ void TCustomPlotvane::DragRanges(platform::TShiftState Shift, int X, int Y) {
   // continues seamlessly when the mouse comes back.
   if (!ChartArea().Contains(X, Y)) return;
 
-  TPaintBatch batch(FSuppressPaint);
+  const TLiveness::TWatch alive = Watch();
+  TPaintBatch batch(FSuppressPaint, alive);
   for (int n = 1; n <= MaxLayers; ++n) {
     if (!FMouseAffectsLayer[n - 1]) continue;
     if (FMouseAction == TMouseActMode::maZoomDrag)
       ZoomDragStep(n, X, Y);
     else
       PanStep(n, X, Y);
+    if (alive.Dead()) return;
   }
   SetSuppressPaint(batch.Close());
+  if (alive.Dead()) return;
   if (OnZoomPan) OnZoomPan(this);
 }
 
@@ -265,9 +285,14 @@ void TCustomPlotvane::DragCrossHair(platform::TShiftState Shift, int X, int Y) {
   TCrossHair& ch = *FCrossHairs[std::clamp(FSelectedCrossHair, 1, MaxCrossHairs) - 1];
   double x, y;
   PixelToWorld(ch.Layer(), X, Y, x, y);
+  // Each setter notifies, and the repaint it may run raises events of its own.
+  const TLiveness::TWatch alive = Watch();
   ch.SetPosX(x);
+  if (alive.Dead()) return;
   ch.SetPosY(y);
+  if (alive.Dead()) return;
   Paint();
+  if (alive.Dead()) return;
   if (OnCrossHairMove) OnCrossHairMove(this, &ch);
 }
 
@@ -315,9 +340,13 @@ void TCustomPlotvane::DragTextLabel(platform::TShiftState Shift, int X, int Y) {
       attach == TTxtLblAttachMode::tlamXOnly || attach == TTxtLblAttachMode::tlamBoth;
   const bool worldY =
       attach == TTxtLblAttachMode::tlamYOnly || attach == TTxtLblAttachMode::tlamBoth;
+  const TLiveness::TWatch alive = Watch();
   label.SetPosX(worldX ? x : X);
+  if (alive.Dead()) return;
   label.SetPosY(worldY ? y : Y);
+  if (alive.Dead()) return;
   Paint();
+  if (alive.Dead()) return;
   if (OnTextLabelMove) OnTextLabelMove(this, &label);
 }
 

@@ -21,10 +21,13 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
 
   const int eventTop = SaturatingAdd(MarginTop(), -static_cast<long long>(OffsetY));
   const int eventLeft = SaturatingAdd(MarginLeft(), -static_cast<long long>(OffsetX));
+  // A handler may destroy the chart (and the canvas with it).
+  const TLiveness::TWatch alive = Watch();
   {
     const TColor brush = Canvas.Brush()->Color();
     const TColor pen = Canvas.Pen()->Color();
     if (OnBeforeRenderData) OnBeforeRenderData(this, &Canvas, eventTop, eventLeft);
+    if (alive.Dead()) return;
     Canvas.Brush()->SetColor(brush);
     Canvas.Pen()->SetColor(pen);
   }
@@ -90,6 +93,7 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   DrawTextLabels(Canvas, OffsetX, OffsetY);
 
   if (OnDataRendered) OnDataRendered(this, &Canvas, eventTop, eventLeft);
+  if (alive.Dead()) return;
 
   // The frame lies on the outermost rows and columns of the one-pixel-larger chart bitmap.
   const long long wc =

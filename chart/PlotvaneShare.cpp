@@ -64,15 +64,19 @@ void TCustomPlotvane::SyncSharedItems() {
     FDataUsers[k]->FDisplayList.ShareFrom(FDisplayList);
 }
 
-// A repaint may run application handlers that change the group, so the slots are read afresh at
-// every step instead of from a copy that could name a chart already gone.
+// A repaint may run application handlers that change the group or destroy any of its charts, so
+// the slots are read afresh at every step instead of from a copy that could name a chart already
+// gone, and the walk stops when the chart doing it or the source it reads is gone. (A destroyed
+// source releases its users, so they carry on alone.)
 void TCustomPlotvane::NotifySharingGroup() {
+  const TLiveness::TWatch alive = Watch();
   if (TCustomPlotvane* source = FDataSource) {
+    const TLiveness::TWatch sourceAlive = source->Watch();
     source->NotifyChanged(source);
-    for (int k = 0; k < source->FDataUserCount; ++k)
+    for (int k = 0; !alive.Dead() && !sourceAlive.Dead() && k < source->FDataUserCount; ++k)
       source->FDataUsers[k]->NotifyChanged(source->FDataUsers[k]);
   }
-  for (int k = 0; k < FDataUserCount; ++k)
+  for (int k = 0; !alive.Dead() && k < FDataUserCount; ++k)
     FDataUsers[k]->NotifyChanged(FDataUsers[k]);
 }
 

@@ -31,7 +31,9 @@ void TCustomPlotvane::SetWheelZoomFactor(double Value) {
 bool TCustomPlotvane::DoMouseWheel(platform::TShiftState Shift, int WheelDelta,
                                    platform::TPoint MousePos) {
   // The application's own wheel handlers come first; one that handles the wheel stops the zoom.
+  const TLiveness::TWatch alive = Watch();
   if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  if (alive.Dead()) return true;
   if (!FWheelZoom || WheelDelta == 0) return false;
   const platform::TPoint at = ScreenToClient(MousePos);
   const TChartArea area = ChartArea();
@@ -64,6 +66,8 @@ void TCustomPlotvane::ZoomAtPixel(int X, int Y, double Factor, TWheelZoomDirecti
 }
 
 void TCustomPlotvane::ChangeRanges(const std::function<void()>& Change) {
+  // The repaint runs handlers, which may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
   TViewRecorder viewRecorder(*this);
   const bool saved = FSuppressPaint;
   FSuppressPaint = true;
@@ -75,6 +79,7 @@ void TCustomPlotvane::ChangeRanges(const std::function<void()>& Change) {
     throw;
   }
   SetSuppressPaint(saved);
+  if (alive.Dead()) return;
   if (OnZoomPan) OnZoomPan(this);
 }
 

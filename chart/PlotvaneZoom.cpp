@@ -2,6 +2,7 @@
 // rectangle, and fitting layers to the extents of their items.
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -16,7 +17,15 @@ namespace {
 constexpr double NoExtentLow = 1.7e308;
 constexpr double NoExtentHigh = -1.7e308;
 
+// Values that take part in extents: finite ones, and on a logarithmic axis only positive ones
+// (nothing else can be shown there).
+bool Counts(double V, bool Logarithmic) {
+  return std::isfinite(V) && (!Logarithmic || V > 0);
+}
+
 struct TExtents {
+  bool LogX = false;
+  bool LogY = false;
   double XLo = NoExtentLow;
   double YLo = NoExtentLow;
   double XHi = NoExtentHigh;
@@ -26,17 +35,19 @@ struct TExtents {
   bool HasX() const { return !(XLo == NoExtentLow && XHi == NoExtentHigh); }
   bool HasY() const { return !(YLo == NoExtentLow && YHi == NoExtentHigh); }
   void IncludeX(double Lo, double Hi) {
-    if (Lo < XLo) XLo = Lo;
-    if (Hi > XHi) XHi = Hi;
+    if (Counts(Lo, LogX) && Lo < XLo) XLo = Lo;
+    if (Counts(Hi, LogX) && Hi > XHi) XHi = Hi;
   }
   void IncludeY(double Lo, double Hi) {
-    if (Lo < YLo) YLo = Lo;
-    if (Hi > YHi) YHi = Hi;
+    if (Counts(Lo, LogY) && Lo < YLo) YLo = Lo;
+    if (Counts(Hi, LogY) && Hi > YHi) YHi = Hi;
   }
 };
 
-TExtents ItemExtents(const TDisplayList& List, int Layer) {
+TExtents ItemExtents(const TDisplayList& List, int Layer, bool LogX, bool LogY) {
   TExtents e;
+  e.LogX = LogX;
+  e.LogY = LogY;
   for (const ItemRecord& item : List) {
     if (item.Layer != Layer) continue;
     e.Found = true;
@@ -72,6 +83,28 @@ TExtents ItemExtents(const TDisplayList& List, int Layer) {
   return e;
 }
 
+// Keeps a range finite, with a span that is finite as a double too: an infinite end becomes the
+// largest double, and a span beyond the largest double shrinks about its centre, which moves
+// inwards as far as the span needs. Ranges inside these limits are left exactly as they are.
+void KeepFinite(long double& Lo, long double& Hi) {
+  constexpr long double m = DBL_MAX;
+  if (std::isnan(Lo) || std::isnan(Hi)) return;  // refused by the range setter anyway
+  Lo = std::clamp(Lo, -m, m);
+  Hi = std::clamp(Hi, -m, m);
+  if (std::fabs(Hi - Lo) <= m) return;
+  const long double half = std::copysign(m / 2, Hi - Lo);
+  const long double centre = std::clamp((Lo + Hi) / 2, -m / 2, m / 2);
+  Lo = centre - half;
+  Hi = centre + half;
+}
+
+void KeepFinite(double& Lo, double& Hi) {
+  long double lo = Lo, hi = Hi;
+  KeepFinite(lo, hi);
+  Lo = static_cast<double>(lo);
+  Hi = static_cast<double>(hi);
+}
+
 // Widens Lo..Hi by the fraction M of its span at each end; on a logarithmic axis the span is
 // the logarithmic one, so the margin looks the same on screen.
 void ApplyMargin(double& Lo, double& Hi, bool Logarithmic, double M) {
@@ -86,6 +119,7 @@ void ApplyMargin(double& Lo, double& Hi, bool Logarithmic, double M) {
     Lo = static_cast<double>(lo - d);
     Hi = static_cast<double>(hi + d);
   }
+  KeepFinite(Lo, Hi);
 }
 
 // A span narrower than the fraction S of its centre is widened by that much at each end.
@@ -94,6 +128,20 @@ void ApplyMinSpan(double& Lo, double& Hi, double S) {
   if (S * c > std::abs(static_cast<long double>(Hi) - Lo)) {
     Lo = static_cast<double>(Lo - S * c);
     Hi = static_cast<double>(Hi + S * c);
+  }
+}
+
+// Equal ends move one unit apart each way; on a logarithmic axis with data, where that would
+// reach zero or below, a decade apart instead, so the range stays positive.
+template <class T>
+void WidenEqualEnds(T& Lo, T& Hi, bool LogarithmicData) {
+  if (Lo != Hi) return;
+  if (LogarithmicData && Lo - 1 <= 0) {
+    Lo /= 10;
+    Hi *= 10;
+  } else {
+    Lo -= 1;
+    Hi += 1;
   }
 }
 
@@ -147,6 +195,8 @@ void TCustomPlotvane::PanStep(int Layer, int X, int Y) {
     loX = sx.RangeLow();
     hiX = sx.RangeHigh();
   }
+  KeepFinite(loX, hiX);
+  KeepFinite(loY, hiY);
   SetLayerRange(Layer, loX, loY, hiX, hiY);
 }
 
@@ -158,7 +208,11 @@ void TCustomPlotvane::ZoomDragStep(int Layer, int X, int Y) {
   const long double cY = (static_cast<long double>(s.HiY) + s.LoY) / 2;
   const long double hX = (static_cast<long double>(s.HiX) - s.LoX) * fX / 2;
   const long double hY = (static_cast<long double>(s.HiY) - s.LoY) * fY / 2;
-  SetLayerRange(Layer, cX - hX, cY - hY, cX + hX, cY + hY);
+  long double loX = cX - hX, hiX = cX + hX, loY = cY - hY, hiY = cY + hY;
+  // Zooming out again and again stops at the largest finite span, so zooming in works again.
+  KeepFinite(loX, hiX);
+  KeepFinite(loY, hiY);
+  SetLayerRange(Layer, loX, loY, hiX, hiY);
 }
 
 TCustomPlotvane::TWorldRect TCustomPlotvane::WindowStep(int Layer) const {
@@ -182,12 +236,16 @@ TCustomPlotvane::TWorldRect TCustomPlotvane::WindowStep(int Layer) const {
     r.Y2 = mid + half;
     r.Y1 = mid - half;
   }
+  KeepFinite(r.X1, r.X2);
+  KeepFinite(r.Y1, r.Y2);
   return r;
 }
 
 void TCustomPlotvane::GetDataExtents(int Layer, double MarginPercent, double MinSpanPercent,
                                      double& XLo, double& YLo, double& XHi, double& YHi) const {
-  const TExtents e = ItemExtents(FDisplayList, Layer);
+  const bool logX = LayerScaleX(Layer)->Logarithmic();
+  const bool logY = LayerScaleY(Layer)->Logarithmic();
+  const TExtents e = ItemExtents(FDisplayList, Layer, logX, logY);
   XLo = e.XLo;
   YLo = e.YLo;
   XHi = e.XHi;
@@ -199,8 +257,8 @@ void TCustomPlotvane::GetDataExtents(int Layer, double MarginPercent, double Min
     return;
   } else {
     const double m = MarginPercent / 100;
-    ApplyMargin(XLo, XHi, LayerScaleX(Layer)->Logarithmic(), m);
-    ApplyMargin(YLo, YHi, LayerScaleY(Layer)->Logarithmic(), m);
+    ApplyMargin(XLo, XHi, logX, m);
+    if (e.HasY()) ApplyMargin(YLo, YHi, logY, m);
   }
   const double s = MinSpanPercent / 100;
   ApplyMinSpan(XLo, XHi, s);
@@ -222,17 +280,19 @@ void TCustomPlotvane::AutoRange(int Layer, double MarginPercent, double MinSpanP
 void TCustomPlotvane::AutoRangeLayer(int Layer, double MarginPercent, double MinSpanPercent) {
   TExtents e;
   GetDataExtents(Layer, MarginPercent, MinSpanPercent, e.XLo, e.YLo, e.XHi, e.YHi);
-  // A layer whose items are all pixel-relative has no world extent: its ranges stay.
+  const TScaleProps& sx = *FScalePropsX[Layer - 1];
+  const TScaleProps& sy = *FScalePropsY[Layer - 1];
+  const bool found = ItemExtents(FDisplayList, Layer, sx.Logarithmic(), sy.Logarithmic()).Found;
+  // A layer whose items are all pixel-relative has no world extent: its ranges stay; so does an
+  // axis none of whose values can be shown (non-finite, or not positive on a logarithmic axis).
   if (e.HasX()) {
     long double loX = e.XLo, hiX = e.XHi, loY = e.YLo, hiY = e.YHi;
-    if (loX == hiX) {
-      loX -= 1;
-      hiX += 1;
+    if (!e.HasY()) {
+      loY = sy.RangeLow();
+      hiY = sy.RangeHigh();
     }
-    if (loY == hiY) {
-      loY -= 1;
-      hiY += 1;
-    }
+    WidenEqualEnds(loX, hiX, found && sx.Logarithmic());
+    WidenEqualEnds(loY, hiY, found && sy.Logarithmic());
     const TChartArea area = ChartArea();
     if (FIsometric && area.Width() > 0 && area.Height() > 0 && FAspectX != 0) {
       const long double t = (hiX - loX) * area.Height() / area.Width() * FAspectY / FAspectX;
@@ -240,7 +300,11 @@ void TCustomPlotvane::AutoRangeLayer(int Layer, double MarginPercent, double Min
       hiY = mid + t / 2;
       loY = mid - t / 2;
     }
+    KeepFinite(loX, hiX);
+    KeepFinite(loY, hiY);
+    const TLiveness::TWatch alive = Watch();
     SetLayerRange(Layer, loX, loY, hiX, hiY);
+    if (alive.Dead()) return;
   }
   RepaintRule();
 }
@@ -249,6 +313,8 @@ void TCustomPlotvane::AutoRangeAll(double MarginPercent, double MinSpanPercent) 
   std::array<TExtents, MaxLayers> e;
   for (int n = 1; n <= MaxLayers; ++n) {
     TExtents& x = e[n - 1];
+    x.LogX = LayerScaleX(n)->Logarithmic();
+    x.LogY = LayerScaleY(n)->Logarithmic();
     GetDataExtents(n, 0, 0, x.XLo, x.YLo, x.XHi, x.YHi);
   }
   // A master's extents cover the items of its visible followers.
@@ -265,10 +331,7 @@ void TCustomPlotvane::AutoRangeAll(double MarginPercent, double MinSpanPercent) 
     TExtents& x = e[n - 1];
     // An axis with nothing to fit keeps its range (and so do its followers).
     if (x.HasX()) {
-      if (x.XLo == x.XHi) {
-        x.XLo -= 1;
-        x.XHi += 1;
-      }
+      WidenEqualEnds(x.XLo, x.XHi, x.LogX && x.XLo > 0);
       if (MarginPercent > 0) {
         ApplyMargin(x.XLo, x.XHi, LayerScaleX(n)->Logarithmic(), m);
         ApplyMinSpan(x.XLo, x.XHi, s);
@@ -278,10 +341,7 @@ void TCustomPlotvane::AutoRangeAll(double MarginPercent, double MinSpanPercent) 
       x.XHi = LayerScaleX(n)->RangeHigh();
     }
     if (x.HasY()) {
-      if (x.YLo == x.YHi) {
-        x.YLo -= 1;
-        x.YHi += 1;
-      }
+      WidenEqualEnds(x.YLo, x.YHi, x.LogY && x.YLo > 0);
       if (MarginPercent > 0) {
         ApplyMargin(x.YLo, x.YHi, LayerScaleY(n)->Logarithmic(), m);
         ApplyMinSpan(x.YLo, x.YHi, s);

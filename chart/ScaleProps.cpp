@@ -130,6 +130,9 @@ int TScaleProps::ScalePos() const {
 }
 
 void TScaleProps::SetScalePos(int Value) {
+  // An axis lies within a window's extent of the data area, like the margins; the chart adds its
+  // size and margins to this, which must not overflow.
+  Value = std::clamp(Value, -MaxScalePos, MaxScalePos);
   if (FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT)
     FHorizPos = Value;
   else
@@ -175,8 +178,6 @@ void TScaleProps::Assign(const platform::TPersistent* Source) {
   FDecPlaces = src->FDecPlaces;
   FLogarithmic = src->FLogarithmic;
   FLabelType = src->FLabelType;
-  // Notifies through the handler copied above.
-  FFont.Assign(&src->FFont);
   FMinTicks = src->FMinTicks;
   FLoading = src->FLoading;
   FRangeLow = src->FRangeLow;
@@ -189,6 +190,9 @@ void TScaleProps::Assign(const platform::TPersistent* Source) {
   FMinRange = src->FMinRange;
   FUserTickText = src->FUserTickText;
   FVisible = src->FVisible;
+  // Last, as it notifies through the handler copied above: the repaint that may follow runs
+  // application handlers, which may destroy either object.
+  FFont.Assign(&src->FFont);
 }
 
 void TScaleProps::AssignTo(platform::TPersistent* Dest) const {

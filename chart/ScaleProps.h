@@ -87,7 +87,9 @@ class TScaleProps : public platform::TPersistent {
   void SetScaleType(TScaleType Value);
   // The horizontal position for sctXB and sctXT, the vertical one otherwise.
   int ScalePos() const;
+  // Held within +-MaxScalePos pixels.
   void SetScalePos(int Value);
+  static constexpr int MaxScalePos = 32767;
   // The smallest span the range may have (default 1e-10).
   double MinRange() const { return FMinRange; }
   // Ignored up to 1e-100; a range narrower than the new minimum is widened about its centre.

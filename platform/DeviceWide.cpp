@@ -55,8 +55,15 @@ void AddSegmentBand(TSpanRegion& Region, TPoint64 P1, TPoint64 P2, int PenWidth)
 
 }  // namespace
 
+// The widest round pen drawn as it is. Its disc's rows are walked in 64-bit arithmetic, which a
+// width of about a million pixels would overflow, and a wider disc only adds rows outside any
+// window: around a vertex within 90,000 pixels of a bitmap of a window's size (the band every
+// converted point is clamped to, and more) this pen already covers every pixel, so a wider pen
+// is drawn with this width.
+constexpr int kWidestRoundPen = 1 << 18;
+
 void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const {
-  const int w = FPenWidth;
+  const int w = std::min(FPenWidth, kWidestRoundPen);
   // The round pen's disc, as the classic elliptic region of the box
   // (-w/2, -w/2) - ((w+1)/2 + 1, (w+1)/2 + 1).
   const std::int64_t lo = -(w / 2);

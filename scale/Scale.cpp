@@ -25,7 +25,9 @@ TScale::TScale(platform::TComponent* AOwner) : platform::TCustomControl(AOwner) 
   UpdateScaleMapping();
 }
 
-TScale::~TScale() = default;
+TScale::~TScale() {
+  FLiveness.End();
+}
 
 // --- lifecycle -------------------------------------------------------------------------------
 
@@ -56,10 +58,24 @@ void TScale::SetSuppressPaint(bool Value) {
 }
 
 void TScale::PaintOnce() {
-  const bool previous = FSuppressPaint;
+  // Suppression comes back however the drawing ends: an exception from a tick event or from
+  // building a label, or a handler that destroyed this scale (then nothing is touched).
+  class TRestore {
+   public:
+    explicit TRestore(TScale& Scale)
+        : FScale(Scale), FAlive(Scale.Watch()), FPrevious(Scale.FSuppressPaint) {}
+    ~TRestore() {
+      if (!FAlive.Dead()) FScale.FSuppressPaint = FPrevious;
+    }
+
+   private:
+    TScale& FScale;
+    const TLiveness::TWatch FAlive;
+    const bool FPrevious;
+  };
+  const TRestore restore(*this);
   FSuppressPaint = false;
   RequestRepaint();
-  FSuppressPaint = previous;
 }
 
 void TScale::SetEmbedded(bool Value) {
@@ -197,12 +213,21 @@ void TScale::DrawScaleAndBaseLine(platform::TCanvas& Canvas, int AxisPos) {
 void TScale::Paint() {
   if (!Visible() && (!IsDesigning() || FEmbedded)) return;
   if (IsLoading() || FSuppressPaint) return;
+  try {
+    FRepaintGate.Run(FLiveness, [this] { PaintPass(); });
+  } catch (const TScaleDrawingAbandoned&) {
+    // A handler destroyed this scale; nothing of it may be touched any more.
+  }
+}
 
+void TScale::PaintPass() {
+  const TLiveness::TWatch alive = Watch();
   platform::TCanvas* target = FExternalCanvas ? FExternalCanvas : Canvas();
   const int ox = FExternalCanvas ? FExternalOffsetX : 0;
   const int oy = FExternalCanvas ? FExternalOffsetY : 0;
   target->SetFont(Font());
   if (OnBeforeScaleRendered) OnBeforeScaleRendered(this, target);
+  if (alive.Dead()) throw TScaleDrawingAbandoned();
 
   const int w = Width();
   const int h = Height();
@@ -227,6 +252,7 @@ void TScale::Paint() {
   bc.Pen()->SetColor(FColorScale);
   DrawScaleAndBaseLine(bc, AxisPosition(w, h));
   if (OnAfterScaleRendered) OnAfterScaleRendered(this, &bc);
+  if (alive.Dead()) throw TScaleDrawingAbandoned();
   DrawFrame(bc, FFrameStyle, 0, 0, w - 1, h - 1, FFrameColors);
   target->Draw(ox, oy, bitmap);
 }
@@ -287,11 +313,17 @@ void TScale::Assign(const platform::TPersistent* Source) {
   FCaption = src->FCaption;
   FCaptionAnchor = src->FCaptionAnchor;
   FCaptionAlignment = src->FCaptionAlignment;
-  FExternalCanvas = src->FExternalCanvas;
-  FExternalOffsetX = src->FExternalOffsetX;
-  FExternalOffsetY = src->FExternalOffsetY;
   FScaleType = src->FScaleType;
-  FSuppressPaint = src->FSuppressPaint;
+  // A scale that belongs to a chart draws only on its own chart's picture and only when that
+  // chart paints: it keeps its target and its suppression. Copying them from a scale caught in
+  // the middle of its chart's paint would draw this axis on the other chart's picture, and keep
+  // it drawing at every setter afterwards.
+  if (!FEmbedded) {
+    FExternalCanvas = src->FExternalCanvas;
+    FExternalOffsetX = src->FExternalOffsetX;
+    FExternalOffsetY = src->FExternalOffsetY;
+    FSuppressPaint = src->FSuppressPaint;
+  }
   RequestRepaint();
 }
 

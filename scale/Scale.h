@@ -10,6 +10,7 @@
 
 #include "plotvane/base/DTLabel.h"
 #include "plotvane/base/Frame.h"
+#include "plotvane/base/Liveness.h"
 #include "plotvane/platform/Controls.h"
 
 namespace zrb {
@@ -168,6 +169,8 @@ class TScale : public platform::TCustomControl {
   void SetExternalCanvas(platform::TCanvas* Canvas, int X, int Y);
   // Paints at once when not Transparent or Embedded; otherwise invalidates the control.
   void RequestRepaint();
+  // Tells, after application code ran, whether this scale still exists.
+  TLiveness::TWatch Watch() const { return FLiveness.Watch(); }
 
   // Recomputes ScaleFactor and ScaleOffset from the range and the margins.
   void UpdateScaleMapping();
@@ -194,6 +197,7 @@ class TScale : public platform::TCustomControl {
 
  private:
   friend class TScaleDrawer;
+  void PaintPass();
   void ResetTicks();
   // Stores Value in TickValues while there is room; later values are dropped.
   void RecordTick(double Value);
@@ -242,6 +246,8 @@ class TScale : public platform::TCustomControl {
   platform::TCanvas* FExternalCanvas = nullptr;
   int FExternalOffsetX = 0;
   int FExternalOffsetY = 0;
+  TRepaintGate FRepaintGate;
+  TLiveness FLiveness;
 };
 
 }  // namespace zrb

@@ -28,7 +28,7 @@ constexpr std::size_t MaxHorizLabel = 255;
 }  // namespace
 
 TScaleDrawer::TScaleDrawer(TScale& Scale, platform::TCanvas& Canvas, int AxisPos, bool Horizontal)
-    : S(Scale), C(Canvas), FAxisPos(AxisPos), FHorizontal(Horizontal) {
+    : S(Scale), C(Canvas), FAlive(Scale.Watch()), FAxisPos(AxisPos), FHorizontal(Horizontal) {
   if (FHorizontal)
     FDirY = S.FScaleType == TScaleType::sctXT ? 1 : -1;
   else
@@ -76,12 +76,15 @@ void TScaleDrawer::TickLine(platform::TPoint At, int Length) {
 }
 
 void TScaleDrawer::TickDrawn(long double Value, platform::TPoint At) {
-  if (S.OnScaleTickDrawn)
-    S.OnScaleTickDrawn(&S, &C, S.FScaleType, static_cast<double>(Value), At.X, At.Y);
+  if (!S.OnScaleTickDrawn) return;
+  S.OnScaleTickDrawn(&S, &C, S.FScaleType, static_cast<double>(Value), At.X, At.Y);
+  if (FAlive.Dead()) throw TScaleDrawingAbandoned();
 }
 
 void TScaleDrawer::BeforeLabel(long double Value, std::string& Text) {
-  if (S.OnBeforeTickLabel) S.OnBeforeTickLabel(&S, S.FScaleType, static_cast<double>(Value), Text);
+  if (!S.OnBeforeTickLabel) return;
+  S.OnBeforeTickLabel(&S, S.FScaleType, static_cast<double>(Value), Text);
+  if (FAlive.Dead()) throw TScaleDrawingAbandoned();
 }
 
 void TScaleDrawer::Text(long long X, long long Y, const std::string& Text) {

@@ -10,6 +10,10 @@
 
 namespace zrb {
 
+// Thrown out of a drawing whose scale an event handler destroyed, so that no drawing routine goes
+// on with a scale or canvas that is gone; TScale::Paint catches it.
+struct TScaleDrawingAbandoned {};
+
 class TScaleDrawer {
  public:
   // Draws Scale onto Canvas with the canvas's current pen, recording the ticks in the scale's
@@ -52,6 +56,7 @@ class TScaleDrawer {
 
   TScale& S;
   platform::TCanvas& C;
+  const TLiveness::TWatch FAlive;
   const int FAxisPos;
   const bool FHorizontal;
   // Direction from the axis into the control's interior.

@@ -81,7 +81,8 @@ TEST(GridSteps, RangeEndsAtOrBelowZeroOnALogAxisGiveNoUsableValues) {
 
 TEST(GridSteps, AStepTooSmallForTheValueDoesNotAdvance) {
   EXPECT_EQ(zrb::GridNextValue(false, 1e-20, 1e10), 1e10);
-  EXPECT_DOUBLE_EQ(zrb::GridStartValue(false, 1e-300, 1e10), 2147483647 * 1e-300);
+  // The start is the full ceiling, not one clamped to 32 bits of multiples.
+  EXPECT_DOUBLE_EQ(zrb::GridStartValue(false, 1e-300, 1e10), 1e10);
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+// Values a hostile or careless caller passes: extreme pen widths and margins, non-finite data,
+// ranges at the ends of the double range, fixed grid steps far from the origin.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "chart/ModelSupport.h"
+#include "plotvane/chart/Plotvane.h"
+
+namespace zrb {
+namespace {
+
+using platform::TMouseButton;
+using platform::TShiftState;
+using platform::TShiftStateItem;
+using testing::MakePaintableChart;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Crosshair pens as wide as an int allows, in every mode: painting must neither overflow nor
+// take long (the pen's rows are clipped to the bitmap).
+TEST(HostileInput, CrossHairPensOfExtremeWidthPaint) {
+  auto chart = MakePaintableChart(200, 150);
+  for (int width : {1000000, INT_MAX / 2, INT_MAX - 1, INT_MAX}) {
+    for (TCrossHMode mode :
+         {TCrossHMode::chHoriz, TCrossHMode::chVert, TCrossHMode::chBoth, TCrossHMode::chBox}) {
+      chart->CrossHair1()->SetLineWid(width);
+      chart->CrossHair1()->SetPosX(0.5);
+      chart->CrossHair1()->SetPosY(0.5);
+      chart->CrossHair1()->SetMode(mode);
+      chart->Paint();
+    }
+  }
+  // A pen wider than any window covers the area it is drawn in, and nothing more is asked.
+  chart->CrossHair1()->SetLineWid(INT_MAX);
+  chart->CrossHair1()->SetMode(TCrossHMode::chBox);
+  chart->Paint();
+}
+
+// Margins at the ends of the int range reach SetBounds (which adds them) and the chart width
+// (which subtracts them); every size stays what a window can be.
+TEST(HostileInput, ExtremeMarginsKeepSizesBounded) {
+  auto chart = MakePaintableChart(200, 150);
+  // One direction at a time: both at once would ask for a picture of the largest window in
+  // both directions, which is allowed but slow to fill under the sanitizers.
+  for (bool horizontal : {true, false}) {
+    for (int margin : {INT_MAX, INT_MIN, 1000000, -1000000, INT_MAX / 2}) {
+      if (horizontal) {
+        chart->SetMarginLeft(margin);
+        chart->SetMarginRight(margin);
+      } else {
+        chart->SetMarginTop(margin);
+        chart->SetMarginBottom(margin);
+      }
+      chart->SetShadowWidth(32);
+      chart->SetBounds(0, 0, 200, 150);
+      chart->Paint();
+      EXPECT_LE(chart->Width(), MaxWindowExtent);
+      EXPECT_LE(chart->Height(), MaxWindowExtent);
+      EXPECT_LE(chart->ChartBitmap().Width(), MaxWindowExtent);
+      EXPECT_LE(chart->ChartBitmap().Height(), MaxWindowExtent);
+      EXPECT_LE(chart->ControlBitmap().Width(), MaxWindowExtent);
+      EXPECT_LE(chart->ControlBitmap().Height(), MaxWindowExtent);
+    }
+    EXPECT_EQ(horizontal ? chart->MarginLeft() : chart->MarginTop(), MaxWindowExtent);
+    for (int side = 0; side < 4; ++side)
+      (chart.get()->*std::array{&TCustomPlotvane::SetMarginLeft, &TCustomPlotvane::SetMarginRight,
+                                &TCustomPlotvane::SetMarginTop,
+                                &TCustomPlotvane::SetMarginBottom}[side])(10);
+    chart->SetBounds(0, 0, 200, 150);
+  }
+  chart->SetMarginLeft(INT_MIN);
+  EXPECT_EQ(chart->MarginLeft(), -MaxWindowExtent);
+  chart->SetMarginLeft(10);
+  chart->SetBounds(0, 0, INT_MAX, 100);
+  EXPECT_EQ(chart->Width(), MaxWindowExtent);
+}
+
+// An axis placed at the ends of the int range: its position is added to the chart's size.
+TEST(HostileInput, ExtremeScalePositionsPaint) {
+  auto chart = MakePaintableChart(200, 150);
+  for (int pos : {INT_MAX, INT_MIN, 100000}) {
+    chart->Scale1X()->SetScalePos(pos);
+    chart->Scale1Y()->SetScalePos(pos);
+    chart->Paint();
+    EXPECT_LE(std::abs(chart->Scale1X()->ScalePos()), TScaleProps::MaxScalePos);
+  }
+  chart->Scale1X()->SetScalePos(-40);
+  EXPECT_EQ(chart->Scale1X()->ScalePos(), -40);
+}
+
+// Ordinary margins are stored as they are.
+TEST(HostileInput, OrdinaryMarginsAreStoredUnchanged) {
+  auto chart = MakePaintableChart(200, 150);
+  chart->SetMarginLeft(-40);
+  EXPECT_EQ(chart->MarginLeft(), -40);
+  chart->SetMarginRight(300);
+  EXPECT_EQ(chart->MarginRight(), 300);
+}
+
+// Non-finite samples take no part in the extents; the finite ones decide.
+TEST(HostileInput, AutoRangeIgnoresNonFiniteSamples) {
+  auto chart = MakePaintableChart();
+  chart->MoveTo(0, 0);
+  chart->LineTo(10, 5);
+  chart->LineTo(kInf, 2);
+  chart->LineTo(3, -kInf);
+  chart->LineTo(std::nan(""), std::nan(""));
+  for (int layer : {1, 0}) {
+    chart->AutoRange(layer, 10);
+    const TScaleProps& x = *chart->LayerScaleX(1);
+    const TScaleProps& y = *chart->LayerScaleY(1);
+    EXPECT_DOUBLE_EQ(x.RangeLow(), -1) << layer;
+    EXPECT_DOUBLE_EQ(x.RangeHigh(), 11) << layer;
+    EXPECT_DOUBLE_EQ(y.RangeLow(), -0.5) << layer;
+    EXPECT_DOUBLE_EQ(y.RangeHigh(), 5.5) << layer;
+  }
+}
+
+// On a logarithmic axis, samples at or below zero cannot be shown; the positive ones give the
+// range, which is then always positive and ascending.
+TEST(HostileInput, LogarithmicAutoRangeWithDataAtZeroIsPositive) {
+  auto chart = MakePaintableChart();
+  chart->MoveTo(0, 0);
+  chart->LineTo(1, 1);
+  chart->LineTo(100, 100);
+  chart->Scale1X()->SetRangeLow(1);
+  chart->Scale1X()->SetRangeHigh(10);
+  chart->Scale1X()->SetLogarithmic(true);
+  for (int layer : {1, 0}) {
+    chart->AutoRange(layer, 15);
+    const TScaleProps& x = *chart->LayerScaleX(1);
+    EXPECT_GT(x.RangeLow(), 0) << layer;
+    EXPECT_LT(x.RangeLow(), 1) << layer;
+    EXPECT_GT(x.RangeHigh(), 100) << layer;
+    EXPECT_NEAR(std::log10(x.RangeLow()), -0.3, 1e-9) << layer;
+    EXPECT_NEAR(std::log10(x.RangeHigh()), 2.3, 1e-9) << layer;
+  }
+}
+
+// Zoom-out drags multiply the span each time; the ranges stop at the largest finite span and
+// zooming in again narrows them.
+TEST(HostileInput, ZoomOutClampsAtTheLargestFiniteSpanAndZoomsBackIn) {
+  auto chart = MakePaintableChart(400, 300);
+  chart->SetMouseAction(TMouseActMode::maZoomDrag);
+  const TShiftState left{TShiftStateItem::ssLeft};
+  const auto drag = [&](std::int16_t X0, std::int16_t X1) {
+    chart->MouseDown(TMouseButton::mbLeft, left, X0, 150);
+    chart->WMMouseMove(platform::TWMMouseMove{left, X0, 150});
+    chart->WMMouseMove(platform::TWMMouseMove{left, X1, 150});
+    chart->WMMouseMove(platform::TWMMouseMove{TShiftState{}, X1, 150});
+    chart->MouseUp(TMouseButton::mbLeft, TShiftState{}, X1, 150);
+  };
+  for (int i = 0; i < 2000; ++i)
+    drag(300, 60);  // out, by a factor 1.6 per drag
+  const TScaleProps& x = *chart->LayerScaleX(1);
+  ASSERT_TRUE(std::isfinite(x.RangeLow()));
+  ASSERT_TRUE(std::isfinite(x.RangeHigh()));
+  EXPECT_TRUE(std::isfinite(x.RangeHigh() - x.RangeLow()));
+  EXPECT_GT(x.RangeHigh() - x.RangeLow(), DBL_MAX / 4);
+  const double wide = x.RangeHigh() - x.RangeLow();
+  drag(60, 300);  // in
+  EXPECT_LT(x.RangeHigh() - x.RangeLow(), wide * 0.7);
+  EXPECT_TRUE(std::isfinite(chart->LayerScaleY(1)->RangeLow()));
+}
+
+// A fixed grid step far from the origin: the lines lie at multiples of the step beyond the
+// 32-bit range of multiples.
+TEST(HostileInput, FixedGridStepFarFromTheOriginShowsItsLines) {
+  auto chart = MakePaintableChart(400, 300);
+  chart->SetSingleLayerRange(1, 1e15, 0, 1e15 + 100, 1);
+  chart->SetGridColor(platform::clRed);
+  chart->SetGridDx(10);
+  chart->SetGridStyle(GridStyleType::gsVertLines);
+  chart->Paint();
+  int lines = 0;
+  const int row = chart->MarginTop() + 20;
+  for (int x = chart->MarginLeft() + 1; x < chart->Width() - chart->MarginRight(); ++x)
+    if (chart->Canvas()->Pixel(x, row) == platform::clRed) ++lines;
+  EXPECT_EQ(lines, 9);  // 1e15 + 10 ... 1e15 + 90 inside; 1e15 lies on the frame
+}
+
+}  // namespace
+}  // namespace zrb

@@ -323,4 +323,13 @@ void DrawMark(TCanvas& Canvas, std::uint8_t MarkType, int X, int Y) {
   Canvas.Brush()->SetColor(brushColor);
 }
 
+void DrawMarks(TCanvas& Canvas, std::uint8_t MarkType, std::span<const TPoint> Centres) {
+  if (MarkType >= 7 && MarkType <= 9) {
+    Canvas.PenSquares(Centres, MarkType - 6);
+    return;
+  }
+  for (const TPoint& c : Centres)
+    DrawMark(Canvas, MarkType, c.X, c.Y);
+}
+
 }  // namespace zrb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "plotvane/platform/Graphics.h"
 
@@ -15,5 +16,10 @@ namespace zrb {
 //              any other value is the character of that code. The brush is left clear and the
 //              font colour set to the pen colour.
 void DrawMark(platform::TCanvas& Canvas, std::uint8_t MarkType, int X, int Y);
+
+// DrawMark for every centre in order, with the same pixels and the same canvas state afterwards;
+// the filled squares (7, 8, 9) select pen and brush once for all of them.
+void DrawMarks(platform::TCanvas& Canvas, std::uint8_t MarkType,
+               std::span<const platform::TPoint> Centres);
 
 }  // namespace zrb

@@ -47,10 +47,6 @@ bool Finite(std::initializer_list<double> Values) {
   return true;
 }
 
-bool Between(double V, double A, double B) {
-  return (A <= V && V <= B) || (B <= V && V <= A);
-}
-
 }  // namespace
 
 TItemPainter::TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int OffsetX,
@@ -299,14 +295,33 @@ void TItemPainter::BoxOrPixel(TPoint P, TPoint Q, TColor Color, bool Ellipse) {
     FCanvas.Rectangle(P.X, P.Y, Q.X, Q.Y);
 }
 
-void TItemPainter::Mark(const ItemRecord& It) {
-  const TScaleProps& sx = *FChart.LayerScaleX(It.Layer);
-  const TScaleProps& sy = *FChart.LayerScaleY(It.Layer);
-  if (!Between(It.X, sx.RangeLow(), sx.RangeHigh()) ||
-      !Between(It.Y, sy.RangeLow(), sy.RangeHigh()))
-    return;
+TMarkWindow TItemPainter::MarkWindow(int Layer) const {
+  const TScaleProps& sx = *FChart.LayerScaleX(Layer);
+  const TScaleProps& sy = *FChart.LayerScaleY(Layer);
+  const auto ends = [](double A, double B, double& Low, double& High) {
+    if (std::isnan(A) || std::isnan(B)) {
+      // An empty window: no value lies between a NaN end and anything.
+      Low = std::numeric_limits<double>::infinity();
+      High = -Low;
+      return;
+    }
+    Low = std::min(A, B);
+    High = std::max(A, B);
+  };
+  TMarkWindow w{};
+  ends(sx.RangeLow(), sx.RangeHigh(), w.XLow, w.XHigh);
+  ends(sy.RangeLow(), sy.RangeHigh(), w.YLow, w.YHigh);
+  return w;
+}
+
+void TItemPainter::MarkAttributes(const ItemRecord& It) {
   FPass.PenColor(PenColorOf(It));
   FPass.PenStyle(ItemPenStyle(It.PenStyle));
+}
+
+void TItemPainter::Mark(const ItemRecord& It) {
+  if (!MarkWindow(It.Layer).Contains(It.X, It.Y)) return;
+  MarkAttributes(It);
   const TPoint a = Convert(It.Layer, It.X, It.Y);
   if (TMarkOccupancy* table = FPass.Occupancy(); table && !table->Claim(a.X, a.Y, It.StyleByte))
     return;

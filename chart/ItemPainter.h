@@ -12,6 +12,15 @@ namespace zrb {
 
 class TCustomPlotvane;
 
+// Where a layer's marks are drawn: both world values within the layer's ranges, ends included,
+// whichever way round the range runs. A NaN range end admits nothing, a NaN value is never inside.
+struct TMarkWindow {
+  double XLow, XHigh, YLow, YHigh;
+  bool Contains(double X, double Y) const {
+    return XLow <= X && X <= XHigh && YLow <= Y && Y <= YHigh;
+  }
+};
+
 // Draws the items of one pass onto the pass's canvas. Converted points: WorldToPixel of the
 // item's layer, clamped to +-30000, shifted from control pixels to the canvas.
 class TItemPainter {
@@ -23,6 +32,11 @@ class TItemPainter {
 
   // Draws one item as its kind says; kinds that draw nothing are passed over.
   void Draw(const ItemRecord& It);
+
+  // For a batch of mark items: the window of Layer's marks, and the attributes a mark item sets
+  // once it lies inside it.
+  TMarkWindow MarkWindow(int Layer) const;
+  void MarkAttributes(const ItemRecord& It);
 
   // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run), and
   // the conversion of its points.

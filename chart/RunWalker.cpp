@@ -57,6 +57,7 @@ bool StraightforwardRendering() {
 }
 
 bool TRunWalker::Draw(const TDisplayList::TRunView& Run) {
+  if (Run.Record.ItemKind == ikMark) return FMarks.Draw(Run);
   if (gStraightforward || Run.Record.ItemKind != ikLineTo || Run.Count < kMinRunLength ||
       !Run.Finite)
     return false;

@@ -4,6 +4,7 @@
 
 #include "plotvane/chart/DisplayList.h"
 #include "plotvane/chart/ItemPainter.h"
+#include "plotvane/chart/MarkBatch.h"
 #include "plotvane/chart/RenderPass.h"
 
 namespace zrb {
@@ -21,8 +22,9 @@ class TRunWalker {
   static constexpr int kMinRunLength = 1024;
 
   TRunWalker(TItemPainter& Painter, TRenderPass& Pass, const TDisplayList& List)
-      : FPainter(Painter), FPass(Pass), FList(List) {}
+      : FPainter(Painter), FPass(Pass), FList(List), FMarks(Painter, Pass, List) {}
 
+  // A run of marks goes to the mark batch. Otherwise:
   // Draws Run, the pass's pen width already set for it, and returns true; or returns false,
   // having drawn nothing, for a short run or one with a point that is not finite. A pen that
   // is styled, wider than one pixel, null or not in copy mode gets every point, as the items
@@ -45,6 +47,7 @@ class TRunWalker {
   TItemPainter& FPainter;
   TRenderPass& FPass;
   const TDisplayList& FList;
+  TMarkBatch FMarks;
   bool FHasLast = false;
   platform::TPoint FLast;
 };

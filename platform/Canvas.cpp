@@ -146,6 +146,30 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   FDevice->Rectangle(X1, Y1, X2, Y2);
 }
 
+void TCanvas::PenSquares(std::span<const TPoint> Centres, int Half) {
+  const TColor brushColor = FBrush.Color();
+  // Without a sink to hand each square to and without a brush watcher to notify of each colour
+  // change, the squares differ from one another only in their place: pen and brush are selected
+  // once and the device fills them all.
+  if (!Centres.empty() && FVectorSink == nullptr && !FBrush.OnChange) {
+    FBrush.SetColor(FPen.Color());
+    ApplyPen();
+    ApplyBrush();
+    if (FDevice->FillSquares(Centres, Half)) {
+      FStats.Rectangles += Centres.size();
+      for (std::size_t i = 0; i < Centres.size(); ++i)
+        FTarget.Touch();
+      FBrush.SetColor(brushColor);
+      return;
+    }
+  }
+  for (const TPoint& c : Centres) {
+    FBrush.SetColor(FPen.Color());
+    Rectangle(c.X - Half, c.Y - Half, c.X + Half + 1, c.Y + Half + 1);
+    FBrush.SetColor(brushColor);
+  }
+}
+
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   ++FStats.Ellipses;
   FTarget.Touch();

@@ -93,6 +93,37 @@ void TDevice::PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
   });
 }
 
+bool TDevice::FillSquares(std::span<const TPoint> Centres, int Half) {
+  // The conditions under which Rectangle takes its one-fill path for a box of 3 x 3 or more.
+  if (Half < 1 || FPenWidth != 1 ||
+      (FPenStyle != TDevicePenStyle::Solid && FPenStyle != TDevicePenStyle::InsideFrame) ||
+      FBrushNull || FBrushPixel != FPenPixel || !FastPaths().OneFillRectangles)
+    return false;
+  const std::int64_t width = Width();
+  const std::int64_t height = Height();
+  if (width <= 0 || height <= 0) return true;
+  std::uint32_t* bits = Bits();
+  const std::size_t stride = static_cast<std::size_t>(width);
+  const std::uint32_t source = FPenPixel;
+  // One dispatch on the raster operation for all squares; each square still passes every pixel
+  // through it once, clipped to the bitmap as PaintRect clips.
+  WithFillRop(FRop2, [&](auto rop) {
+    for (const TPoint& c : Centres) {
+      const std::int64_t x0 = std::max<std::int64_t>(std::int64_t{c.X} - Half, 0);
+      const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{c.X} + Half + 1, width);
+      const std::int64_t y0 = std::max<std::int64_t>(std::int64_t{c.Y} - Half, 0);
+      const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{c.Y} + Half + 1, height);
+      if (x0 >= x1 || y0 >= y1) continue;
+      for (std::int64_t y = y0; y < y1; ++y) {
+        std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;
+        for (std::int64_t x = x0; x < x1; ++x)
+          row[x] = rop(row[x], source);
+      }
+    }
+  });
+  return true;
+}
+
 void TDevice::FillRect(const TRect& R) {
   if (FBrushNull) return;
   // A reversed rectangle is flipped the way the classic block fill flips it: the far edge moves

@@ -85,6 +85,11 @@ class TDevice {
   void Ellipse(int X1, int Y1, int X2, int Y2);
   // Fills with the brush alone, ignoring pen and raster operation.
   void FillRect(const TRect& R);
+  // For every centre (X, Y), what Rectangle(X - Half, Y - Half, X + Half + 1, Y + Half + 1) draws
+  // when its outline and interior are one fill: a solid one-pixel pen and a brush of the pen's
+  // pixel. Returns false, having drawn nothing, when the selected pen and brush are not such a
+  // pair (or Half < 1); the squares must then be drawn one by one.
+  bool FillSquares(std::span<const TPoint> Centres, int Half);
   // Goes through the raster operation like the pen; outside the bitmap nothing happens.
   // Inline, as marks are drawn a pixel at a time.
   void SetPixel(int X, int Y, TColor Color) {

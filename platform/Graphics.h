@@ -182,6 +182,10 @@ class TCanvas : public TPersistent {
   // or brush leaves its part out.
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  // For every centre, a square of side 2 * Half + 1 filled in the pen colour: the brush takes the
+  // pen colour, Rectangle(X - Half, Y - Half, X + Half + 1, Y + Half + 1) draws, and the brush
+  // gets its colour back, with the pixels, counts and state of doing exactly that square by square.
+  void PenSquares(std::span<const TPoint> Centres, int Half);
   // The ellipse inside the rectangle, right and bottom edges excluded; pen outline, brush inside.
   void Ellipse(int X1, int Y1, int X2, int Y2);
   // Fills R (right and bottom excluded) with the brush, without an outline.

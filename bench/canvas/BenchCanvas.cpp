@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BareLoops.h"
 #include "plotvane/base/Marks.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace {
 
+using bench::BareLine;
 using platform::TBitmap;
 using platform::TPoint;
 
@@ -83,36 +85,6 @@ void BM_CanvasPolylineBatches(benchmark::State& State) {
   SetSegmentCounter(State, pts.size() - 1);
 }
 BENCHMARK(BM_CanvasPolylineBatches)->Unit(benchmark::kMillisecond);
-
-// The reference: a plain Bresenham walk, start pixel in and end pixel out, nothing else.
-void BareLine(std::uint32_t* Bits, int Stride, int X0, int Y0, int X1, int Y1, std::uint32_t C) {
-  const int dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
-  const int sx = X1 > X0 ? 1 : -1, sy = Y1 > Y0 ? Stride : -Stride;
-  std::uint32_t* p = Bits + static_cast<std::ptrdiff_t>(Y0) * Stride + X0;
-  if (dx >= dy) {
-    int err = 2 * dy - dx;
-    for (int i = 0; i < dx; ++i) {
-      *p = C;
-      p += sx;
-      if (err > 0) {
-        p += sy;
-        err -= 2 * dx;
-      }
-      err += 2 * dy;
-    }
-  } else {
-    int err = 2 * dx - dy;
-    for (int i = 0; i < dy; ++i) {
-      *p = C;
-      p += sy;
-      if (err > 0) {
-        p += sx;
-        err -= 2 * dy;
-      }
-      err += 2 * dx;
-    }
-  }
-}
 
 void BM_BareBresenham(benchmark::State& State) {
   const std::vector<TPoint>& pts = RandomWalk();

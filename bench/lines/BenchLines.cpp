@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "BareLoops.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -83,6 +84,7 @@ void operator delete[](void* P, std::size_t) noexcept {
 
 namespace {
 
+using bench::BareLine;
 using zrb::TPlotvane;
 
 constexpr int kWidth = 765;
@@ -143,42 +145,12 @@ struct TBareMap {
 
 // ---- bare loops -------------------------------------------------------------------------------
 
-// A plain Bresenham walk, start pixel in and end pixel out; both ends inside the buffer.
-inline void BareLine(std::uint32_t* Bits, int X0, int Y0, int X1, int Y1, std::uint32_t C) {
-  const int dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
-  const int sx = X1 > X0 ? 1 : -1, sy = Y1 > Y0 ? kAreaW : -kAreaW;
-  std::uint32_t* p = Bits + static_cast<std::ptrdiff_t>(Y0) * kAreaW + X0;
-  if (dx >= dy) {
-    int err = 2 * dy - dx;
-    for (int i = 0; i < dx; ++i) {
-      *p = C;
-      p += sx;
-      if (err > 0) {
-        p += sy;
-        err -= 2 * dx;
-      }
-      err += 2 * dy;
-    }
-  } else {
-    int err = 2 * dx - dy;
-    for (int i = 0; i < dy; ++i) {
-      *p = C;
-      p += sy;
-      if (err > 0) {
-        p += sx;
-        err -= 2 * dy;
-      }
-      err += 2 * dx;
-    }
-  }
-}
-
 void BareLines(std::uint32_t* Bits, const std::vector<double>& X, const std::vector<double>& Y,
                const TBareMap& M) {
   int x0 = M.PX(X[0]), y0 = M.PY(Y[0]);
   for (std::size_t i = 1; i < X.size(); ++i) {
     const int x1 = M.PX(X[i]), y1 = M.PY(Y[i]);
-    BareLine(Bits, x0, y0, x1, y1, kNavy);
+    BareLine(Bits, kAreaW, x0, y0, x1, y1, kNavy);
     x0 = x1;
     y0 = y1;
   }
@@ -189,10 +161,10 @@ void BareColumns(std::uint32_t* Bits, const std::vector<double>& X, const std::v
   int px = M.PX(X[0]), py = M.PY(Y[0]);
   int column = px, first = py, low = py, high = py, last = py;
   auto flush = [&] {
-    BareLine(Bits, px, py, column, first, kNavy);
-    BareLine(Bits, column, first, column, low, kNavy);
-    BareLine(Bits, column, low, column, high, kNavy);
-    BareLine(Bits, column, high, column, last, kNavy);
+    BareLine(Bits, kAreaW, px, py, column, first, kNavy);
+    BareLine(Bits, kAreaW, column, first, column, low, kNavy);
+    BareLine(Bits, kAreaW, column, low, column, high, kNavy);
+    BareLine(Bits, kAreaW, column, high, column, last, kNavy);
     px = column;
     py = last;
   };

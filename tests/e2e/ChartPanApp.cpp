@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AppLog.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Forms.h"
@@ -15,18 +16,9 @@ using namespace platform;
 
 namespace {
 
-std::FILE* logFile = nullptr;
-
-void Log(const std::string& Line) {
-  std::fputs((Line + "\n").c_str(), logFile);
-  std::fflush(logFile);
-}
-
-std::string Number(double Value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, Value).ptr;
-  return std::string(text, end);
-}
+using e2e::Log;
+using e2e::logFile;
+using e2e::Number;
 
 std::string At(int X, int Y) {
   return std::to_string(X) + " " + std::to_string(Y);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "AppLog.h"
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Buttons.h"
 #include "plotvane/platform/ExtCtrls.h"
@@ -17,12 +18,8 @@ using namespace platform;
 
 namespace {
 
-std::FILE* logFile = nullptr;
-
-void Log(const std::string& Line) {
-  std::fputs((Line + "\n").c_str(), logFile);
-  std::fflush(logFile);
-}
+using e2e::Log;
+using e2e::logFile;
 
 std::string Shift(TShiftState s) {
   std::string t = "[";

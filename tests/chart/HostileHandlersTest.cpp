@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "chart/ModelSupport.h"
@@ -50,6 +51,11 @@ struct TDestroyCase {
   std::function<void(TDoomedChart&)> Arm;
   std::function<void(TDoomedChart&)> Trigger;
 };
+
+// Test listings show the case's name, not its bytes.
+void PrintTo(const TDestroyCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 // The steps of a gesture, each only while the chart still exists.
 void Steps(TDoomedChart& D, std::initializer_list<std::function<void(TCustomPlotvane&)>> Steps) {

@@ -287,9 +287,13 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   const TLiveness::TWatch alive = Watch();
   const TLiveness::TWatch sourceAlive = src->Watch();
   for (int n = 0; n < MaxLayers && !sourceAlive.Dead(); ++n) {
+    // A copied scale would raise its tick events through the Source's chart, which a handler may
+    // destroy while this chart's scales still draw; they report to this chart from the start.
     FScaleX[n]->Assign(src->FScaleX[n].get());
+    ConnectScaleEvents(*FScaleX[n]);
     FScaleX[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
     FScaleY[n]->Assign(src->FScaleY[n].get());
+    ConnectScaleEvents(*FScaleY[n]);
     FScaleY[n]->SetExternalCanvas(FControlBitmap->Canvas(), 0, 0);
     FScalePropsX[n]->Assign(src->FScalePropsX[n].get());
     if (alive.Dead() || sourceAlive.Dead()) break;

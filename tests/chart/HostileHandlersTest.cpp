@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "chart/ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
@@ -312,6 +313,34 @@ TEST(DestroyFromEvent, NotifyingChartDestroyedDuringGroupRepaint) {
   notifier->ShowItems();
   EXPECT_EQ(notifier, nullptr);
   EXPECT_EQ(source->DataUserCount(), 1);
+}
+
+// While a chart copies another, the other's paint makes the copy paint, and a tick of the copy
+// destroys the other chart. The copy's scales must report their ticks to the copy from the moment
+// they are copied, never through the source chart, which is gone before the copy's scale is done.
+TEST(DestroyFromEvent, SourceDestroyedByATickOfTheCopyWhileCopying) {
+  auto source = MakePaintableChart();
+  auto copy = MakePaintableChart();
+  bool armed = false;
+  source->OnDataRendered = [&](platform::TObject*, platform::TCanvas*, int, int) {
+    if (armed) return;
+    armed = true;
+    copy->Paint();
+  };
+  source->OnScaleTickDrawn = [&](platform::TObject*, platform::TCanvas*, TScaleType, double, int,
+                                 int) {
+    if (armed) source.reset();
+  };
+  copy->Assign(source.get());
+  EXPECT_TRUE(armed);
+  EXPECT_EQ(source, nullptr);
+  std::vector<platform::TObject*> senders;
+  copy->OnScaleTickDrawn = [&](platform::TObject* Sender, platform::TCanvas*, TScaleType, double,
+                               int, int) { senders.push_back(Sender); };
+  copy->Paint();
+  ASSERT_FALSE(senders.empty());
+  for (platform::TObject* sender : senders)
+    EXPECT_EQ(sender, copy.get());
 }
 
 // A setter called from a paint event asks for a repaint while the paint runs. It must neither

@@ -3,9 +3,14 @@
 # and runs each for the given number of seconds, 60 by default. Fails when a target finds a
 # crash; the input that caused it is kept in build/fuzz/crashes/, ready to be added to the
 # target's corpus as a regression case.
+#
+# The runs start from a fixed seed (FUZZ_SEED, 1 by default), so a run on the same corpus replays
+# and CI stays a reproducible regression gate; FUZZ_SEED=0 takes a fresh random seed each run,
+# which is the way to hunt for new crashes.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
+seed=${FUZZ_SEED:-1}
 build=build/fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 flags+=" -fno-omit-frame-pointer"
@@ -23,7 +28,7 @@ for target in "${targets[@]}"; do
   scratch="$build/corpus/$target"
   mkdir -p "$scratch"
   echo "== fuzz_$target for ${seconds} s"
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -max_len=4096 \
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -timeout=30 -max_len=4096 \
       -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" \
       "$scratch" "fuzz/corpus/$target"; then
     echo "fuzz_$target found a crash: see $build/crashes/" >&2

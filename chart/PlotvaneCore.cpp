@@ -408,8 +408,9 @@ int TCustomPlotvane::BoundedHeightFor(int Width, int Height) {
 }
 
 void TCustomPlotvane::ResizeChartBitmapWidth() {
-  FChartBitmap->SetWidth(ChartBitmapWidth());
-  FChartBitmap->SetHeight(BoundedHeightFor(FChartBitmap->Width(), FChartBitmap->Height()));
+  // Both sides at once: a wider bitmap at its old height could ask for far more than the bound.
+  const int width = ChartBitmapWidth();
+  FChartBitmap->SetSize(width, BoundedHeightFor(width, FChartBitmap->Height()));
 }
 
 void TCustomPlotvane::ResizeChartBitmapHeight() {

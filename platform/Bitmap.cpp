@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Raster.h"
@@ -6,7 +7,30 @@
 
 namespace platform {
 
-TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(*this)) {}
+namespace {
+
+// Large pixel blocks come from the system page by page, so every bitmap's first pixel would sit
+// at the same offset within a 4 KiB page. A copy between two such bitmaps then reads and writes
+// addresses 4 KiB apart, which the processor mistakes for a dependency and stalls on. Each bitmap
+// starts its pixels at an offset of its own within the page instead (a multiple of 64 bytes), in
+// storage padded for it; the pixels themselves are the same.
+constexpr std::size_t kPageBytes = 4096;
+constexpr std::size_t kStaggerPixels = kPageBytes / sizeof(std::uint32_t);
+
+unsigned NextSerial() {
+  static unsigned serial = 0;
+  return serial++;
+}
+
+std::size_t StaggeredOrigin(const std::uint32_t* Storage, unsigned Serial) {
+  const std::size_t at = reinterpret_cast<std::uintptr_t>(Storage) % kPageBytes;
+  const std::size_t want = (static_cast<std::size_t>(Serial) * 9 % 64) * 64;
+  return (want + kPageBytes - at) % kPageBytes / sizeof(std::uint32_t);
+}
+
+}  // namespace
+
+TBitmap::TBitmap() : FSerial(NextSerial()), FCanvas(std::make_unique<TCanvas>(*this)) {}
 
 TBitmap::TBitmap(int AWidth, int AHeight) : TBitmap() {
   SetSize(AWidth, AHeight);
@@ -18,14 +42,18 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
   if (AWidth == FWidth && AHeight == FHeight) return;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(AWidth) * AHeight, kPixelMask);
+  const std::size_t count = static_cast<std::size_t>(AWidth) * AHeight;
+  std::vector<std::uint32_t> pixels(count == 0 ? 0 : count + kStaggerPixels, kPixelMask);
+  const std::size_t origin = count == 0 ? 0 : StaggeredOrigin(pixels.data(), FSerial);
   const int keepWidth = std::min(AWidth, FWidth);
   const int keepHeight = std::min(AHeight, FHeight);
   for (int y = 0; y < keepHeight; ++y) {
-    const std::uint32_t* from = FPixels.data() + static_cast<std::size_t>(y) * FWidth;
-    std::copy(from, from + keepWidth, pixels.data() + static_cast<std::size_t>(y) * AWidth);
+    const std::uint32_t* from = ScanLine(y);
+    std::copy(from, from + keepWidth,
+              pixels.data() + origin + static_cast<std::size_t>(y) * AWidth);
   }
   FPixels = std::move(pixels);
+  FOrigin = origin;
   FWidth = AWidth;
   FHeight = AHeight;
   Touch();
@@ -33,32 +61,34 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
 
 TColor TBitmap::Pixel(int X, int Y) const {
   if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return -1;
-  return PixelToColorRef(FPixels[static_cast<std::size_t>(Y) * FWidth + X] & kPixelMask);
+  return PixelToColorRef(ScanLine(Y)[X] & kPixelMask);
 }
 
 void TBitmap::SetPixel(int X, int Y, TColor Color) {
   Touch();
   if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
-  FPixels[static_cast<std::size_t>(Y) * FWidth + X] = ColorRefToPixel(Color);
+  ScanLine(Y)[X] = ColorRefToPixel(Color);
 }
 
 void TBitmap::LoadFromFile(const std::string& FileName) {
   // Decode completely before touching this bitmap, so a failure leaves it as it was.
   qt::TPicture picture = qt::ReadPictureFile(FileName);
   FPixels = std::move(picture.Pixels);
+  FOrigin = 0;
   FWidth = picture.Width;
   FHeight = picture.Height;
   Touch();
 }
 
 void TBitmap::SaveToFile(const std::string& FileName) const {
-  qt::WritePictureFile(FileName, FWidth, FHeight, FPixels.data());
+  qt::WritePictureFile(FileName, FWidth, FHeight, Bits());
 }
 
 void TBitmap::Assign(const TPersistent* Source) {
   if (const auto* bitmap = dynamic_cast<const TBitmap*>(Source)) {
     if (bitmap == this) return;
     FPixels = bitmap->FPixels;
+    FOrigin = bitmap->FOrigin;
     FWidth = bitmap->FWidth;
     FHeight = bitmap->FHeight;
     Touch();

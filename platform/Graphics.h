@@ -282,12 +282,12 @@ class TBitmap : public TPersistent {
 
   // Row Y (0 <= Y < Height) of Width pixels, and all rows in one block; code that writes through
   // them calls Touch.
-  std::uint32_t* ScanLine(int Y) { return FPixels.data() + static_cast<std::size_t>(Y) * FWidth; }
+  std::uint32_t* ScanLine(int Y) { return Bits() + static_cast<std::size_t>(Y) * FWidth; }
   const std::uint32_t* ScanLine(int Y) const {
-    return FPixels.data() + static_cast<std::size_t>(Y) * FWidth;
+    return Bits() + static_cast<std::size_t>(Y) * FWidth;
   }
-  std::uint32_t* Bits() { return FPixels.data(); }
-  const std::uint32_t* Bits() const { return FPixels.data(); }
+  std::uint32_t* Bits() { return FPixels.data() + FOrigin; }
+  const std::uint32_t* Bits() const { return FPixels.data() + FOrigin; }
 
   // Counts every drawing call on the bitmap, so a window host can tell that its surface changed.
   std::uint64_t Generation() const { return FGeneration; }
@@ -299,7 +299,10 @@ class TBitmap : public TPersistent {
  private:
   int FWidth = 0;
   int FHeight = 0;
+  // The pixels start FOrigin entries into the storage; see SetSize.
   std::vector<std::uint32_t> FPixels;
+  std::size_t FOrigin = 0;
+  unsigned FSerial;
   std::unique_ptr<TCanvas> FCanvas;
   std::uint64_t FGeneration = 0;
 };

@@ -41,13 +41,13 @@ install(TARGETS plotvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Headers keep their place under plotvane/; the Qt side of the platform stays private.
 foreach(module ${PLOTVANE_MODULES})
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${module}/
+  install(DIRECTORY ${PLOTVANE_SOURCE_ROOT}/${module}/
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plotvane/${module}
           FILES_MATCHING PATTERN "*.h"
           PATTERN "qt" EXCLUDE)
 endforeach()
 foreach(header ${PLOTVANE_TOP_HEADERS})
-  install(FILES ${PROJECT_SOURCE_DIR}/include/plotvane/${header}
+  install(FILES ${PLOTVANE_SOURCE_ROOT}/${header}
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plotvane)
 endforeach()
 

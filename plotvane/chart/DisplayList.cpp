@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace zrb {
@@ -117,6 +118,18 @@ class TPointColumn {
   }
   void pop_back() { Truncate(FSize - 1); }
 
+  // Room for up to Max points after the last one, within one block; Commit says how many were
+  // written. Strong guarantee as push_back.
+  TWorldPoint* Tail(std::size_t Max, std::size_t& Room) {
+    if (FSize == FBlocks.size() * BlockSize) {
+      auto block = std::make_unique_for_overwrite<TWorldPoint[]>(BlockSize);
+      FBlocks.push_back(std::move(block));
+    }
+    Room = std::min(Max, BlockSize - FSize % BlockSize);
+    return &FBlocks[FSize / BlockSize][FSize % BlockSize];
+  }
+  void Commit(std::size_t n) { FSize += n; }
+
   void Truncate(std::size_t n) {
     if (n >= FSize) return;
     FSize = n;
@@ -212,6 +225,71 @@ void TDisplayList::Append(const ItemRecord& Value, int AllocSize) {
   // Only now that the storage holds the item do count and capacity describe it.
   FCapacity = capacity;
   FCount = index + 1;
+}
+
+void TDisplayList::AppendPoints(const ItemRecord& Value, const double* X, const double* Y,
+                                std::size_t Count, int AllocSize) {
+  if (Count == 0) return;
+  TStore& s = *FStore;
+  const int index = std::min(FCount, static_cast<int>(s.Points.size()));
+  if (Count > static_cast<std::size_t>(std::numeric_limits<int>::max() - index))
+    throw std::length_error("display list full");
+  s.Truncate(index);
+  const int step = std::max(AllocSize, 1);
+  // The capacity a run of single appends would reach, each step raising it by AllocSize.
+  const auto capacityFor = [&](int Count) {
+    if (Count <= FCapacity) return FCapacity;
+    const long long steps = (static_cast<long long>(Count) - FCapacity + step - 1) / step;
+    const long long capacity = FCapacity + steps * step;
+    return static_cast<int>(std::min<long long>(capacity, std::numeric_limits<int>::max()));
+  };
+  ItemRecord first = Value;
+  first.X = X[0];
+  first.Y = Y[0];
+  std::size_t done = 0;
+  if (s.Runs.empty() || !s.Runs.back().Attributes.Matches(first)) {
+    s.Runs.push_back(TRun{index, TAttributes::Of(first), true, true});
+    try {
+      std::size_t room = 0;
+      s.Points.Tail(1, room);
+    } catch (...) {
+      s.Runs.pop_back();
+      throw;
+    }
+  }
+  TRun& run = s.Runs.back();
+  double previousX = s.Points.size() > static_cast<std::size_t>(run.First)
+                         ? s.Points[s.Points.size() - 1].X
+                         : X[0];
+  bool ordered = run.XNonDecreasing;
+  bool finite = run.Finite;
+  try {
+    while (done < Count) {
+      std::size_t room = 0;
+      TWorldPoint* out = s.Points.Tail(Count - done, room);
+      const double* x = X + done;
+      const double* y = Y + done;
+      for (std::size_t k = 0; k < room; ++k) {
+        out[k] = TWorldPoint{x[k], y[k]};
+        ordered &= x[k] >= previousX;
+        finite &= std::isfinite(x[k]) & std::isfinite(y[k]);
+        previousX = x[k];
+      }
+      s.Points.Commit(room);
+      done += room;
+      run.XNonDecreasing = ordered;
+      run.Finite = finite;
+      FCount = index + static_cast<int>(done);
+      FCapacity = capacityFor(FCount);
+    }
+  } catch (...) {
+    run.XNonDecreasing = ordered;
+    run.Finite = finite;
+    FCount = index + static_cast<int>(done);
+    FCapacity = capacityFor(FCount);
+    if (done == 0 && run.First == index) s.Runs.pop_back();
+    throw;
+  }
 }
 
 void TDisplayList::Clear() {

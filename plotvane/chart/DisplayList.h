@@ -107,6 +107,12 @@ class TDisplayList {
   // Appends one item. When the list is full the capacity grows by AllocSize (> 0). If the
   // storage cannot grow, the allocation error propagates and count and capacity are unchanged.
   void Append(const ItemRecord& Value, int AllocSize);
+  // Appends Count items that are copies of Value with the points (X[i], Y[i]), as Count calls of
+  // Append would, capacity included; the attributes are compared once, not once per item.
+  // std::length_error when the count would pass the int range; on an allocation failure the
+  // items appended so far stay, with count and capacity describing them.
+  void AppendPoints(const ItemRecord& Value, const double* X, const double* Y, std::size_t Count,
+                    int AllocSize);
 
   // Empties the list, releases this list's hold on the storage, capacity 0.
   void Clear();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,18 @@ class TCustomPlotvane : public platform::TCustomControl {
   void LineTo(double X, double Y);
   // Appends a complete record of any kind as it stands (no current attribute is applied).
   void AppendItem(const ItemRecord& Item);
+  // Bulk appends of Count points of CurrentLayer with the current attributes, giving the items
+  // that as many MoveTo and LineTo calls give, in one step (the attributes are settled once):
+  // AppendLine moves to the first point and draws to each of the others; AppendLineTo draws to
+  // every point from where the pen is; AppendMarks adds a mark of MarkType (the StyleByte of
+  // ikMark) at every point. The span forms take X and Y of equal length (EZRBPlotvaneError
+  // otherwise); a negative Count appends nothing. Nothing is drawn.
+  void AppendLine(const double* X, const double* Y, int Count);
+  void AppendLine(std::span<const double> X, std::span<const double> Y);
+  void AppendLineTo(const double* X, const double* Y, int Count);
+  void AppendLineTo(std::span<const double> X, std::span<const double> Y);
+  void AppendMarks(const double* X, const double* Y, int Count, std::uint8_t MarkType);
+  void AppendMarks(std::span<const double> X, std::span<const double> Y, std::uint8_t MarkType);
   // Empties the list and draws the empty chart background into ChartBitmap.
   // Nothing is repainted; the next ShowItems or repaint shows the empty chart.
   void ClearItems();
@@ -688,6 +701,12 @@ class TCustomPlotvane : public platform::TCustomControl {
   void AssignSharingLinks(const TCustomPlotvane& Source);
 
  private:
+  // --- display list (PlotvaneItems.cpp) ---
+  // A record of Kind with the current attributes, as MoveTo and LineTo write them.
+  ItemRecord NewItem(std::uint8_t Kind) const;
+  // Count copies of Item at the points (X[i], Y[i]); then the group sees them.
+  void AppendPoints(const ItemRecord& Item, const double* X, const double* Y, std::size_t Count);
+
   // --- construction and setters (PlotvaneCore.cpp) ---
   bool MayPaint() const;
   void CreateScaleChildren();

@@ -3,31 +3,95 @@
 
 namespace zrb {
 
-void TCustomPlotvane::MoveTo(double X, double Y) {
+namespace {
+
+std::size_t PairCount(std::span<const double> X, std::span<const double> Y) {
+  if (X.size() != Y.size())
+    throw EZRBPlotvaneError("Plotvane: X and Y hold different numbers of values");
+  return X.size();
+}
+
+std::size_t CountOf(int Count) {
+  return Count > 0 ? static_cast<std::size_t>(Count) : 0;
+}
+
+}  // namespace
+
+// The fields MoveTo writes; LineTo adds the fill colour, a mark its type.
+ItemRecord TCustomPlotvane::NewItem(std::uint8_t Kind) const {
   ItemRecord item;
-  item.ItemKind = ikMoveTo;
+  item.ItemKind = Kind;
   item.Layer = FCurrentLayer;
   item.ItemClass = FClassDefault;
   item.Color = FDataColor;
   item.PenStyle = static_cast<std::uint8_t>(FPenStyle);
   item.LineWidth = FLineWidth;
+  if (Kind == ikLineTo) item.FillColor = FFillColor;
+  return item;
+}
+
+void TCustomPlotvane::MoveTo(double X, double Y) {
+  ItemRecord item = NewItem(ikMoveTo);
   item.X = X;
   item.Y = Y;
   AppendItem(item);
 }
 
 void TCustomPlotvane::LineTo(double X, double Y) {
-  ItemRecord item;
-  item.ItemKind = ikLineTo;
-  item.Layer = FCurrentLayer;
-  item.ItemClass = FClassDefault;
-  item.Color = FDataColor;
-  item.FillColor = FFillColor;
-  item.PenStyle = static_cast<std::uint8_t>(FPenStyle);
-  item.LineWidth = FLineWidth;
+  ItemRecord item = NewItem(ikLineTo);
   item.X = X;
   item.Y = Y;
   AppendItem(item);
+}
+
+void TCustomPlotvane::AppendPoints(const ItemRecord& Item, const double* X, const double* Y,
+                                   std::size_t Count) {
+  if (Count == 0) return;
+  // Whatever part got in before a failure is shown to the group all the same.
+  try {
+    FDisplayList.AppendPoints(Item, X, Y, Count, FAllocSize);
+  } catch (...) {
+    SyncSharedItems();
+    throw;
+  }
+  SyncSharedItems();
+}
+
+void TCustomPlotvane::AppendLine(const double* X, const double* Y, int Count) {
+  if (Count <= 0) return;
+  AppendPoints(NewItem(ikMoveTo), X, Y, 1);
+  AppendPoints(NewItem(ikLineTo), X + 1, Y + 1, CountOf(Count - 1));
+}
+
+void TCustomPlotvane::AppendLine(std::span<const double> X, std::span<const double> Y) {
+  const std::size_t n = PairCount(X, Y);
+  if (n == 0) return;
+  AppendPoints(NewItem(ikMoveTo), X.data(), Y.data(), 1);
+  AppendPoints(NewItem(ikLineTo), X.data() + 1, Y.data() + 1, n - 1);
+}
+
+void TCustomPlotvane::AppendLineTo(const double* X, const double* Y, int Count) {
+  AppendPoints(NewItem(ikLineTo), X, Y, CountOf(Count));
+}
+
+void TCustomPlotvane::AppendLineTo(std::span<const double> X, std::span<const double> Y) {
+  const std::size_t n = PairCount(X, Y);
+  AppendPoints(NewItem(ikLineTo), X.data(), Y.data(), n);
+}
+
+void TCustomPlotvane::AppendMarks(const double* X, const double* Y, int Count,
+                                  std::uint8_t MarkType) {
+  ItemRecord item = NewItem(ikMark);
+  item.StyleByte = MarkType;
+  AppendPoints(item, X, Y, CountOf(Count));
+}
+
+void TCustomPlotvane::AppendMarks(std::span<const double> X, std::span<const double> Y,
+                                  std::uint8_t MarkType) {
+  const std::size_t n = PairCount(X, Y);
+  ItemRecord item = NewItem(ikMark);
+  item.StyleByte = MarkType;
+  AppendPoints(item, X.data(), Y.data(), n);
 }
 
 void TCustomPlotvane::AppendItem(const ItemRecord& Item) {

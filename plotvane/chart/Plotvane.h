@@ -677,7 +677,9 @@ class TCustomPlotvane : public platform::TCustomControl {
   // are raised as SetBounds raises them) with the same layout rules, and writes it as PNG, BMP,
   // JPEG, SVG or PDF by the extension (any case). The chart's own size, ranges and pictures are
   // as before afterwards, and the window is not touched. Throws EZRBPlotvaneError for another
-  // extension or a file that cannot be written; a failed save leaves no file behind.
+  // extension, a size past the picture bound (32767 pixels a side, 67108864 in all), a name with
+  // a NUL character or that is not valid UTF-8, or a file that cannot be written; a failed save
+  // leaves no file behind.
   void SaveToFile(const std::string& FileName, int Width = 0, int Height = 0);
   // Puts the picture SaveToFile would write on the clipboard.
   void CopyToClipboard(int Width = 0, int Height = 0);
@@ -762,6 +764,9 @@ class TCustomPlotvane : public platform::TCustomControl {
 
   // --- control properties ---
   bool FSuppressPaint = true;
+  // Set while an export puts the control back at its own size, which may be below the margins'
+  // minimum that SetBounds otherwise raises a size to.
+  bool FExactBounds = false;
   bool FAutoRedraw = true;
   bool FAvoidDuplicateMarks = false;
   int FMarginLeft = 50;
@@ -895,7 +900,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // Steps 1 to 4 of Paint, then the crosshairs and the picture onto Target.
   void ComposePicture(platform::TCanvas& Target);
   // Runs Draw with the chart at Width x Height (0: as it is) and painting suppressed, then puts
-  // size, ranges, pictures and SuppressPaint back, also when Draw throws.
+  // size, ranges, pictures and SuppressPaint back, also when Draw throws. A size past the
+  // picture bound (MaxWindowExtent a side, MaxWindowArea in all) throws before anything changes.
   void RenderAtSize(int Width, int Height, const std::function<void()>& Draw);
   // The control picture into Picture, every call also to Sink when there is one.
   void ComposeWithSink(platform::TBitmap& Picture, platform::TVectorSink* Sink);

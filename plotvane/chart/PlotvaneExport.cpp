@@ -1,6 +1,8 @@
 // Export: the chart drawn at any size into a picture file (raster or vector) or onto the
 // clipboard, by the same paint steps as the window gets, without touching the window.
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "plotvane/chart/Plotvane.h"
@@ -13,11 +15,27 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
   const int w = AWidth > 0 ? AWidth : width;
   const int h = AHeight > 0 ? AHeight : height;
   const bool resize = w != width || h != height;
+  if (resize) {
+    // The size SetBounds gives the control, which the picture then has; beyond the bound it
+    // would cut the height instead, so a picture of another size than asked is refused.
+    const long long pw = std::max<long long>(
+        w, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80);
+    const long long ph = std::max<long long>(
+        h, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20);
+    if (pw > MaxWindowExtent || ph > MaxWindowExtent || pw * ph > MaxWindowArea)
+      throw EZRBPlotvaneError("Cannot render the chart at " + std::to_string(pw) + " x " +
+                              std::to_string(ph) + " pixels: a picture has at most " +
+                              std::to_string(MaxWindowExtent) + " pixels a side and " +
+                              std::to_string(MaxWindowArea) + " pixels in all");
+  }
   const TChartView view = CurrentView();
   platform::TBitmap chart, control, background;
   chart.Assign(FChartBitmap.get());
   control.Assign(FControlBitmap.get());
+  // The decoded background picture and the file it came from go back together: the paint
+  // keeps a picture only while its file is the one last decoded.
   background.Assign(FBackgroundBitmap.get());
+  const TPictureFileIdentity pictureFile = FPictureFile;
   const bool suppressed = FSuppressPaint;
   // The paint steps raise the chart's render events, whose handlers may destroy it.
   const TLiveness::TWatch alive = Watch();
@@ -34,6 +52,8 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
     FChartBitmap->Canvas()->SetVectorSink(nullptr);
     // Runs in a destructor: a mapping error of the restored ranges must not end the
     // program; the next paint reports it.
+    // The control's own size, even where it is below the margins' minimum.
+    FExactBounds = true;
     try {
       if (resize) SetBounds(left, top, width, height);
       if (CurrentView() != view)
@@ -43,10 +63,12 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
         }
     } catch (const std::exception&) {
     }
+    FExactBounds = false;
     SetPlacementDetached(false);
     FChartBitmap->Assign(&chart);
     FControlBitmap->Assign(&control);
     FBackgroundBitmap->Assign(&background);
+    FPictureFile = pictureFile;
     FSuppressPaint = suppressed;
   }};
 
@@ -78,6 +100,10 @@ void TCustomPlotvane::RenderPicture(platform::TBitmap& Picture, int AWidth, int 
 }
 
 void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AHeight) {
+  // Never a file under another name than the one asked for.
+  if (const std::string fault = platform::FileNameFault(FileName); !fault.empty())
+    throw EZRBPlotvaneError("Cannot save the chart as \"" + platform::PrintableFileName(FileName) +
+                            "\": the file name " + fault);
   platform::TPictureFormat format;
   if (!platform::PictureFormatOf(FileName, format))
     throw EZRBPlotvaneError("Cannot save the chart as \"" + FileName +

@@ -276,10 +276,12 @@ void TCustomPlotvane::SetAxisScaleMargins(int Layer) {
 void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TSuppressGuard guard(FSuppressPaint);
   // In 64 bits, and no larger than a window can be.
-  AHeight = BoundedExtent(std::max<long long>(
-      AHeight, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20));
-  AWidth = BoundedExtent(std::max<long long>(
-      AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
+  if (!FExactBounds) {
+    AHeight = BoundedExtent(std::max<long long>(
+        AHeight, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20));
+    AWidth = BoundedExtent(std::max<long long>(
+        AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
+  }
   AHeight = BoundedHeightFor(AWidth, AHeight);
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   // The scales may not exist yet while the platform's part of construction places the control.

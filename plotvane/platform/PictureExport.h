@@ -28,9 +28,15 @@ inline bool IsVectorFormat(TPictureFormat Format) {
   return Format == TPictureFormat::pfSvg || Format == TPictureFormat::pfPdf;
 }
 
+// Why FileName cannot name a file exactly as given, or empty when it can: a NUL character would
+// cut it, and bytes that are not UTF-8 would be written as other characters.
+std::string FileNameFault(std::string_view FileName);
+// FileName for a message: control characters and bytes that are not UTF-8 as \xNN.
+std::string PrintableFileName(std::string_view FileName);
+
 // Writes a raster format (PNG, BMP or JPEG). The picture goes to a temporary file beside
 // FileName that replaces it only once complete; on failure EInvalidGraphic is thrown and no file
-// is left behind.
+// is left behind, also for a name FileNameFault refuses.
 void WriteBitmapFile(const TBitmap& Bitmap, const std::string& FileName, TPictureFormat Format);
 
 // Puts the bitmap on the system clipboard as a picture.

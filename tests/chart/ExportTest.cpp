@@ -316,6 +316,134 @@ TEST_F(ExportTest, SvgBackgroundPictureIsAnImageOverTheChartArea) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(ExportTest, SizesPastThePictureBoundAreRefusedByName) {
+  const int width = Chart->Width(), height = Chart->Height();
+  for (const auto& [w, h] : {std::pair{20000, 15000}, {10000, 8000}, {40000, 100}, {100, 40000}}) {
+    const fs::path file = Dir / ("big-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    try {
+      Chart->SaveToFile(file.string(), w, h);
+      ADD_FAILURE() << w << " x " << h << ": no exception";
+    } catch (const EZRBPlotvaneError& e) {
+      EXPECT_NE(std::string(e.what()).find("32767"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("67108864"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_THROW(Chart->CopyToClipboard(w, h), EZRBPlotvaneError);
+  }
+  EXPECT_EQ(Chart->Width(), width);
+  EXPECT_EQ(Chart->Height(), height);
+  // The largest picture the bound allows is written at exactly that size.
+  Chart->SaveToFile((Dir / "widest.bmp").string(), 32767, 100);
+  const auto widest = Load(Dir / "widest.bmp");
+  EXPECT_EQ(widest->Width(), 32767);
+  EXPECT_EQ(widest->Height(), 100);
+}
+
+TEST_F(ExportTest, TheChartIsExactlyAsBeforeAndRendersAlikeTwiceInARow) {
+  // Margins wider than the control: the margin setters allow it, SetBounds would not.
+  Chart->SetMarginLeft(250);
+  Chart->SetMarginRight(100);
+  ASSERT_EQ(Chart->Width(), 300);
+  platform::TBitmap picture(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      picture.SetPixel(x, y, static_cast<platform::TColor>(0x102030 * (x + 1) + 0x0A * y));
+  picture.SaveToFile((Dir / "back.bmp").string());
+  Chart->BackGroundImg()->SetIncludePath(true);
+  Chart->BackGroundImg()->SetFillMode(TBkgFill::bfTile);
+  Chart->BackGroundImg()->SetName((Dir / "back.bmp").string());
+  Chart->SetMarginLeft(30);
+  Chart->SetMarginRight(20);
+  Chart->Paint();
+  platform::TBitmap before;
+  before.Assign(&Chart->Surface());
+
+  for (const char* name : {"same.png", "other.png", "same.svg", "other.svg"}) {
+    const bool other = std::string(name).starts_with("other");
+    Chart->SaveToFile((Dir / name).string(), other ? 500 : 0, other ? 90 : 0);
+    Chart->Paint();
+    EXPECT_TRUE(SamePixels(Chart->Surface(), before)) << name;
+    Chart->Paint();
+    EXPECT_TRUE(SamePixels(Chart->Surface(), before)) << name;
+  }
+  EXPECT_EQ(Chart->BackGroundImg()->Name(), (Dir / "back.bmp").string());
+
+  // A picture first decoded by the export is still drawn by the window afterwards.
+  auto hidden = MakeChart(false);
+  hidden->BackGroundImg()->SetIncludePath(true);
+  hidden->BackGroundImg()->SetFillMode(TBkgFill::bfTile);
+  hidden->BackGroundImg()->SetName((Dir / "back.bmp").string());
+  hidden->SetMarginLeft(30);
+  hidden->SetMarginRight(20);
+  hidden->SaveToFile((Dir / "hidden.png").string());
+  hidden->CreateWnd();
+  hidden->Paint();
+  EXPECT_TRUE(SamePixels(hidden->Surface(), before));
+  EXPECT_TRUE(SamePixels(*Load(Dir / "hidden.png"), before));
+
+  Chart->SetMarginLeft(250);
+  Chart->SetMarginRight(100);
+  Chart->SaveToFile((Dir / "narrow.png").string(), 600, 400);
+  EXPECT_EQ(Chart->Width(), 300);
+  EXPECT_EQ(Chart->Height(), 200);
+}
+
+TEST_F(ExportTest, SvgStaysXmlWithControlCharactersInAnyText) {
+  const std::string nasty = std::string(
+                                "a\x01"
+                                "b\x1F"
+                                "c\x7F"
+                                "d\t<&>\"'") +
+                            '\0' + "e\x0B\xEF\xBF\xBF";
+  Chart->SetCaption(nasty);
+  Chart->Scale1X()->SetCaption(nasty);
+  Chart->Scale1Y()->SetCaption(nasty);
+  Chart->TextLabel(1)->SetCaption(nasty);
+  Chart->TextLabel(1)->SetPosX(50);
+  Chart->TextLabel(1)->SetPosY(25);
+  Chart->TextLabel(1)->SetVisible(true);
+  ItemRecord text;
+  text.ItemKind = ikText;
+  text.Layer = 1;
+  text.X = 50;
+  text.Y = 10;
+  text.IntParam = 10;
+  text.Text.Set(nasty);
+  Chart->AppendItem(text);
+  Chart->SaveToFile((Dir / "control.svg").string());
+  const std::string xml = ReadFile(Dir / "control.svg");
+  int texts = 0;
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(xml[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+      ADD_FAILURE() << "control character " << int(c) << " at byte " << i;
+  }
+  for (const TSvgElement& e : ParseSvg(xml))
+    if (e.Name == "text" && e.Text.find("a") != std::string::npos &&
+        e.Text.find("&lt;&amp;&gt;") != std::string::npos)
+      ++texts;
+  EXPECT_GE(texts, 4);
+}
+
+TEST_F(ExportTest, NamesWithANulOrInvalidUtf8AreRefused) {
+  const std::string good = (Dir / "chart").string();
+  for (const std::string& name : {good + std::string("\0x", 2) + ".png", good + "\xFF\xFE.png",
+                                  good + "\xC3(.svg", good + "\xED\xA0\x80.pdf"}) {
+    try {
+      Chart->SaveToFile(name);
+      ADD_FAILURE() << "no exception";
+    } catch (const EZRBPlotvaneError& e) {
+      EXPECT_NE(std::string(e.what()).find("file name"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(Dir));
+  // Any valid UTF-8 is written under exactly that name.
+  const std::string unicode = (Dir / "Diagramm \xC3\xA4\xE2\x82\xAC.png").string();
+  Chart->SaveToFile(unicode);
+  EXPECT_TRUE(fs::exists(fs::u8path(unicode)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator{}), 1);
+}
+
 TEST_F(ExportTest, PdfIsWritten) {
   Chart->SaveToFile((Dir / "chart.PDF").string(), 600, 400);
   const std::string pdf = ReadFile(Dir / "chart.PDF");

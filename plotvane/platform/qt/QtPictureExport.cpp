@@ -43,7 +43,24 @@ QColor ToColor(TColor Color) {
 }
 
 std::string Quoted(const std::string& Name) {
-  return "\"" + Name + "\"";
+  return "\"" + PrintableFileName(Name) + "\"";
+}
+
+// Qt would write such a name as another one (cut at the NUL, or with U+FFFD in it).
+void RefuseInexactName(const std::string& FileName) {
+  const std::string fault = FileNameFault(FileName);
+  if (!fault.empty())
+    throw EInvalidGraphic("Cannot write " + Quoted(FileName) + ": the file name " + fault);
+}
+
+// XML 1.0 holds no control character but tab, line feed and carriage return, not even as a
+// character reference, and neither U+FFFE nor U+FFFF; the SVG generator writes text as it is.
+QString WithoutNonXmlCharacters(QString Text) {
+  Text.removeIf([](QChar C) {
+    const char16_t u = C.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
+  });
+  return Text;
 }
 
 }  // namespace
@@ -57,6 +74,7 @@ void WriteBitmapFile(const TBitmap& Bitmap, const std::string& FileName, TPictur
     throw EInvalidGraphic("Cannot write " + Quoted(FileName) + " as a bitmap: not a raster format");
   if (Bitmap.Width() <= 0 || Bitmap.Height() <= 0)
     throw EInvalidGraphic("Cannot write " + Quoted(FileName) + ": the picture is empty");
+  RefuseInexactName(FileName);
   qt::EnsureQtApplication();
   QSaveFile file(QString::fromStdString(FileName));
   if (!file.open(QIODevice::WriteOnly))
@@ -128,6 +146,7 @@ class TQtVectorDocument final : public TVectorDocument {
  public:
   TQtVectorDocument(const std::string& FileName, TPictureFormat Format, int Width, int Height)
       : FName(FileName), FFile(QString::fromStdString(FileName)) {
+    RefuseInexactName(FileName);
     qt::EnsureQtApplication();
     if (Width <= 0 || Height <= 0)
       throw EInvalidGraphic("Cannot write " + Quoted(FileName) + ": the picture is empty");
@@ -227,7 +246,8 @@ class TQtVectorDocument final : public TVectorDocument {
                       Canvas.VectorOrigin().Y + static_cast<double>(Y), Extent.cx, Extent.cy);
     const QFont font = qt::ToQFont(*Canvas.Font());
     const QFontMetricsF metrics(font);
-    const QString text = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    QString text = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    if (FSvg) text = WithoutNonXmlCharacters(std::move(text));
     const QPointF baseline(cell.left(), cell.top() + metrics.ascent());
     const QRectF ink = metrics.boundingRect(text).translated(baseline);
     const bool opaque = Canvas.Brush()->Style() == TBrushStyle::bsSolid;

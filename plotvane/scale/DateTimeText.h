@@ -89,4 +89,17 @@ std::string FormatDateTimeValue(const TDateLayout& Layout, double Value);
 // two digits) and, with Millis, "." and three digits of milliseconds.
 std::string FormatSeconds(long double Value, bool Millis);
 
+// The calendar step of a time-of-day scale: step and short step in days and the first tick, the
+// first whole multiple of the step (counted from midnight) at or after Low.
+struct TTimeStep {
+  long double Step = 0;
+  long double Short = 0;
+  long double First = 0;
+};
+
+// Row of the calendar step table: 1 hours, 2 minutes and seconds, 3 days, 4 hundredths of a
+// second, 5 months. UnitsPerDay converts DaysPerTick into the row's unit.
+TTimeStep ChooseTimeStep(int Row, long double UnitsPerDay, long double DaysPerTick,
+                         long double Low);
+
 }  // namespace zrb

@@ -8,15 +8,6 @@
 
 namespace zrb {
 
-namespace {
-
-// Logarithmic bounds below this are refused by the setter and map to the edge of the control.
-constexpr double LogFloor = 1e-100;
-
-constexpr long double PixelLimit = 2147483647.0L;
-
-}  // namespace
-
 TScale::TScale(platform::TComponent* AOwner) : platform::TCustomControl(AOwner) {
   FDateFormat = std::make_unique<TDTLabel>();
   SetDefaultDateFormat(*FDateFormat);
@@ -100,18 +91,35 @@ void TScale::RequestRepaint() {
 }
 
 double TScale::TickValue(int Index) const {
-  if (Index < 1 || Index > FNumTicks) return 0.0;
-  return FTickValues[static_cast<std::size_t>(Index - 1)];
+  if (Index < 1 || Index > FTicks.Count()) return 0.0;
+  return FTicks.Values()[static_cast<std::size_t>(Index - 1)];
 }
 
-void TScale::ResetTicks() {
-  FNumTicks = 0;
-  FTickValues.fill(0.0);
+TTickSettings TScale::TickSettings() const {
+  TTickSettings s;
+  s.RangeLow = FRangeLow;
+  s.RangeHigh = FRangeHigh;
+  s.MinTicks = FMinTicks;
+  s.ShortTicks = FShortTicks;
+  s.Logarithmic = FLogarithmic;
+  s.LabelType = FLabelType;
+  s.DecPlaces = FDecPlaces;
+  s.UserTickText = FUserTickText;
+  s.ScaleInscript = FScaleInscript;
+  s.TimeFormat = FDateFormat->TimeFormat();
+  s.DateSeparator = FDateFormat->DateSeparator();
+  s.TimeSeparator = FDateFormat->TimeSeparator();
+  s.YearLength = FDateFormat->YearLength();
+  s.MonthName = FDateFormat->MonthName();
+  s.DateForTime = FDateFormat->DateForTime();
+  s.DateOrder = FDateFormat->DateOrder();
+  s.Map = AxisMap();
+  s.Horizontal = s.Map.Horizontal;
+  return s;
 }
 
-void TScale::RecordTick(double Value) {
-  if (FNumTicks >= MaxTickValues) return;
-  FTickValues[static_cast<std::size_t>(FNumTicks++)] = Value;
+TTickList TScale::TickList() const {
+  return BuildTickList(TickSettings());
 }
 
 // --- mapping ---------------------------------------------------------------------------------
@@ -151,24 +159,19 @@ void TScale::UpdateScaleMapping() {
   FScaleOffset = static_cast<double>(offset);
 }
 
+TAxisMap TScale::AxisMap() const {
+  TAxisMap map;
+  map.Factor = FScaleFactor;
+  map.Offset = FScaleOffset;
+  map.Logarithmic = FLogarithmic;
+  map.Horizontal = IsHorizontal();
+  map.Ascending = FRangeHigh >= FRangeLow;
+  map.Extent = map.Horizontal ? Width() : Height();
+  return map;
+}
+
 int TScale::ValueToPixel(double Value) const {
-  const bool horizontal = IsHorizontal();
-  long double p = 0;
-  if (!FLogarithmic) {
-    p = static_cast<long double>(FScaleFactor) * Value + FScaleOffset;
-  } else if (Value > LogFloor) {
-    p = std::log(static_cast<long double>(Value)) * FScaleFactor + FScaleOffset;
-  } else {
-    // Values at or below the floor sit at the RangeLow end of the control.
-    const bool ascending = FRangeHigh >= FRangeLow;
-    if (horizontal) return ascending ? 0 : Width();
-    return ascending ? Height() : 0;
-  }
-  // Only a degenerate mapping (a span far below the spacing of doubles, or a NaN bound) yields
-  // NaN; put such values in the middle of the control rather than convert a NaN.
-  if (std::isnan(p)) return (horizontal ? Width() : Height()) / 2;
-  p = std::clamp(p, -PixelLimit, PixelLimit);
-  return static_cast<int>(std::nearbyint(p));
+  return AxisValueToPixel(AxisMap(), Value);
 }
 
 // --- paint -----------------------------------------------------------------------------------
@@ -258,11 +261,17 @@ void TScale::PaintPass() {
 }
 
 void TScale::DrawHorizScale(platform::TCanvas& Canvas, int AxisPos) {
-  TScaleDrawer(*this, Canvas, AxisPos, true).Draw();
+  DrawScale(Canvas, AxisPos, true);
 }
 
 void TScale::DrawVertScale(platform::TCanvas& Canvas, int AxisPos) {
-  TScaleDrawer(*this, Canvas, AxisPos, false).Draw();
+  DrawScale(Canvas, AxisPos, false);
+}
+
+void TScale::DrawScale(platform::TCanvas& Canvas, int AxisPos, bool Horizontal) {
+  TTickSettings settings = TickSettings();
+  settings.Horizontal = Horizontal;
+  TScaleDrawer(*this, Canvas, AxisPos, Horizontal, FTicks).Draw(BuildTickList(settings));
 }
 
 // --- copying ---------------------------------------------------------------------------------
@@ -294,7 +303,6 @@ void TScale::Assign(const platform::TPersistent* Source) {
   FRangeHigh = src->FRangeHigh;
   FRangeLow = src->FRangeLow;
   FShortTicks = src->FShortTicks;
-  FNumTicks = src->FNumTicks;
   FMinTicks = src->FMinTicks;
   FDecPlaces = src->FDecPlaces;
   FShowBaseLine = src->FShowBaseLine;
@@ -309,7 +317,7 @@ void TScale::Assign(const platform::TPersistent* Source) {
   FCaptionPosY = src->FCaptionPosY;
   FUserTickText = src->FUserTickText;
   FScaleInscript = src->FScaleInscript;
-  FTickValues = src->FTickValues;
+  FTicks = src->FTicks;
   FCaption = src->FCaption;
   FCaptionAnchor = src->FCaptionAnchor;
   FCaptionAlignment = src->FCaptionAlignment;

@@ -12,6 +12,7 @@
 #include "plotvane/base/Frame.h"
 #include "plotvane/base/Liveness.h"
 #include "plotvane/platform/Controls.h"
+#include "plotvane/scale/TickList.h"
 
 namespace zrb {
 
@@ -36,9 +37,6 @@ using TBeforeTickLabelEvent = std::function<void(platform::TObject* Sender, TSca
                                                  double CurrentTickPos, std::string& TickLabel)>;
 // At the start of Paint, and after ticks, labels, caption and axis line (before the frame).
 using TScaleRenderEvent = std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas)>;
-
-// The most tick values one drawing records.
-inline constexpr int MaxTickValues = 250;
 
 // One axis: a standalone control (400 x 400 pixels when created) or one of the chart's 32 scales.
 // Every property setter repaints as RequestRepaint says.
@@ -101,7 +99,7 @@ class TScale : public platform::TCustomControl {
   int MinTicks() const { return FMinTicks; }
   void SetMinTicks(int Value);
   // The number of ticks the last drawing recorded in TickValues.
-  int NumTicks() const { return FNumTicks; }
+  int NumTicks() const { return FTicks.Count(); }
   // The values at the start (left, bottom) and end of the axis, 0 and 100 by default; making them
   // equal pushes the other end to the value + 1.
   double RangeLow() const { return FRangeLow; }
@@ -139,9 +137,16 @@ class TScale : public platform::TCustomControl {
   double ScaleFactor() const { return FScaleFactor; }
   double ScaleOffset() const { return FScaleOffset; }
   // The values of the ticks drawn by the last drawing, in drawing order; NumTicks are valid.
-  const std::array<double, MaxTickValues>& TickValues() const { return FTickValues; }
+  const std::array<double, MaxTickValues>& TickValues() const { return FTicks.Values(); }
   // Entry Index - 1 of TickValues for 1 <= Index <= NumTicks, else 0.
   double TickValue(int Index) const;
+
+  // What the ticks depend on, and the ticks (with their pixels and label texts) a drawing with
+  // the current settings draws, in drawing order.
+  TTickSettings TickSettings() const;
+  TTickList TickList() const;
+  // The value-to-pixel rule of the current mapping.
+  TAxisMap AxisMap() const;
 
   // The frame's line, dark bevel and light bevel colours.
   TFrameColors FrameColors() const { return FFrameColors; }
@@ -196,11 +201,8 @@ class TScale : public platform::TCustomControl {
   void DrawVertScale(platform::TCanvas& Canvas, int AxisPos);
 
  private:
-  friend class TScaleDrawer;
   void PaintPass();
-  void ResetTicks();
-  // Stores Value in TickValues while there is room; later values are dropped.
-  void RecordTick(double Value);
+  void DrawScale(platform::TCanvas& Canvas, int AxisPos, bool Horizontal);
   bool IsHorizontal() const;
   // The axis line across the scale for a drawing area of Width x Height.
   int AxisPosition(int Width, int Height) const;
@@ -226,7 +228,6 @@ class TScale : public platform::TCustomControl {
   int FMarginLeft = 20;
   int FMarginRight = 20;
   int FMinTicks = 3;
-  int FNumTicks = 0;
   double FRangeLow = 0.0;
   double FRangeHigh = 100.0;
   bool FShortTicks = true;
@@ -238,7 +239,7 @@ class TScale : public platform::TCustomControl {
 
   double FScaleFactor = 1.0;
   double FScaleOffset = 0.0;
-  std::array<double, MaxTickValues> FTickValues{};
+  TTickRecord FTicks;
   TFrameColors FFrameColors;
   bool FSuppressPaint = true;
   bool FLoadPending = true;

@@ -17,7 +17,7 @@
 
 namespace zrb {
 
-// Feed it the canvas points of one line in order with Add, then call Finish once.
+// Feed it the canvas points of one line in order with Add, then call Finish (or Leave) once.
 class TColumnReducer {
  public:
   // Sink(TPoint) receives the kept points in order.
@@ -46,6 +46,15 @@ class TColumnReducer {
   template <class TSink>
   void Finish(TSink&& Sink) {
     if (FOpen) EmitColumn(true, Sink);
+    FOpen = false;
+  }
+
+  // Emits the open column as one the line goes on from: the points that follow (fed to another
+  // reducer, in the same column or not) continue from its last point. A line cut into pieces,
+  // each piece but the last closed this way and the last one finished, keeps its pixels.
+  template <class TSink>
+  void Leave(TSink&& Sink) {
+    if (FOpen) EmitColumn(false, Sink);
     FOpen = false;
   }
 

@@ -49,90 +49,9 @@ bool Finite(std::initializer_list<double> Values) {
 
 }  // namespace
 
-TItemPainter::TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int OffsetX,
-                           int OffsetY, bool Monochrome)
-    : FChart(Chart),
-      FPass(Pass),
-      FCanvas(Pass.Canvas()),
-      FShiftX(static_cast<long long>(OffsetX) - Chart.MarginLeft()),
-      FShiftY(static_cast<long long>(OffsetY) - Chart.MarginTop()),
-      FMonochrome(Monochrome) {
-  static_assert(std::tuple_size_v<decltype(FLinearLayers)> == MaxLayers);
-  for (int layer = 1; layer <= MaxLayers; ++layer) {
-    TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(layer - 1)];
-    l.Linear = !Chart.LayerScaleX(layer)->Logarithmic() && !Chart.LayerScaleY(layer)->Logarithmic();
-    const TLayerMapping& m = Chart.Mapping(layer);
-    l.XFactor = static_cast<double>(m.XFactor);
-    l.XOffset = static_cast<double>(m.XOffset);
-    l.YFactor = static_cast<double>(m.YFactor);
-    l.YOffset = static_cast<double>(m.YOffset);
-  }
-}
-
-TPoint TItemPainter::Shift(long long PX, long long PY) const {
-  const long long x = std::clamp<long long>(PX, -kPixelClampLimit, kPixelClampLimit);
-  const long long y = std::clamp<long long>(PY, -kPixelClampLimit, kPixelClampLimit);
-  return {SaturatingAdd(x, FShiftX), SaturatingAdd(y, FShiftY)};
-}
-
-namespace {
-
-// One linear axis to a canvas coordinate: the pixel of WorldToPixel (see LinearAxisValue), held
-// to the clamp band, then shifted.
-int LinearCanvas(double V, const long double& Factor, const long double& Offset, double FactorD,
-                 double OffsetD, long long ShiftBy) {
-  const long long p =
-      detail::ClampRoundPixel(detail::LinearAxisValue(V, Factor, Offset, FactorD, OffsetD));
-  return SaturatingAdd(std::clamp<long long>(p, -kPixelClampLimit, kPixelClampLimit), ShiftBy);
-}
-
-}  // namespace
-
-// Every line-to point comes through here: a linear layer maps with its double coefficients,
-// anything else through WorldToPixel.
-TPoint TItemPainter::Convert(int Layer, double X, double Y) const {
-  if (LinearLayer(Layer)) return {CanvasX(Layer, X), CanvasY(Layer, Y)};
-  int px, py;
-  FChart.WorldToPixel(Layer, X, Y, px, py);
-  return Shift(px, py);
-}
-
-bool TItemPainter::LinearLayer(int Layer) const {
-  const auto index = static_cast<std::uint32_t>(Layer) - 1u;
-  return index < FLinearLayers.size() && FLinearLayers[index].Linear;
-}
-
-int TItemPainter::CanvasX(int Layer, double X) const {
-  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
-  const TLayerMapping& m = FChart.Mapping(Layer);
-  return LinearCanvas(X, m.XFactor, m.XOffset, l.XFactor, l.XOffset, FShiftX);
-}
-
-int TItemPainter::CanvasY(int Layer, double Y) const {
-  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
-  const TLayerMapping& m = FChart.Mapping(Layer);
-  return LinearCanvas(Y, m.YFactor, m.YOffset, l.YFactor, l.YOffset, FShiftY);
-}
-
-void TItemPainter::LinearAxes(int Layer, TLinearAxis& X, TLinearAxis& Y) const {
-  const TLinearLayer& l = FLinearLayers[static_cast<std::size_t>(Layer - 1)];
-  const TLayerMapping& m = FChart.Mapping(Layer);
-  X = TLinearAxis{&m.XFactor, &m.XOffset, l.XFactor, l.XOffset, FShiftX};
-  Y = TLinearAxis{&m.YFactor, &m.YOffset, l.YFactor, l.YOffset, FShiftY};
-}
-
-double TItemPainter::ColumnEndX(int Layer, int Column) const {
-  constexpr double none = -std::numeric_limits<double>::infinity();
-  const TLayerMapping& m = FChart.Mapping(Layer);
-  if (m.XFactor == 0) return CanvasX(Layer, 0.0) == Column ? -none : none;
-  // The half-pixel edge the column ends at, taken back to world X and moved a little inside.
-  const long double edge =
-      static_cast<long double>(Column) - FShiftX + (m.XFactor > 0 ? 0.5L : -0.5L);
-  const double x = static_cast<double>((edge - m.XOffset) / m.XFactor);
-  if (!std::isfinite(x)) return none;
-  const double inside = x - (std::fabs(x) * 0x1p-40 + 0x1p-1000);
-  return CanvasX(Layer, inside) == Column ? inside : none;
-}
+TItemPainter::TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass,
+                           const TPassMapping& Mapping, bool Monochrome)
+    : FChart(Chart), FMap(Mapping), FPass(Pass), FCanvas(Pass.Canvas()), FMonochrome(Monochrome) {}
 
 TColor TItemPainter::PenColorOf(const ItemRecord& It) const {
   return FMonochrome ? platform::clBlack : It.Color;
@@ -182,7 +101,7 @@ void TItemPainter::Draw(const ItemRecord& It) {
         FPass.BreakLine();
         return;
       }
-      const TPoint a = Convert(It.Layer, It.X, It.Y);
+      const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
       FPass.FlushPolyline();
       FPass.MoveTo(a);
       return;
@@ -229,8 +148,8 @@ void TItemPainter::Draw(const ItemRecord& It) {
       break;
     case ikLine: {
       LineAttributes(It);
-      const TPoint a = Convert(It.Layer, It.X, It.Y);
-      const TPoint b = Convert(It.Layer, It.X2, It.Y2);
+      const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
+      const TPoint b = FMap.Point(It.Layer, It.X2, It.Y2);
       if (a == b)
         Pixel(a, PenColorOf(It));
       else
@@ -239,8 +158,8 @@ void TItemPainter::Draw(const ItemRecord& It) {
     }
     case ikRect:
       ShapeAttributes(It, true);
-      BoxOrPixel(Convert(It.Layer, It.X, It.Y), Convert(It.Layer, It.X2, It.Y2), PenColorOf(It),
-                 false);
+      BoxOrPixel(FMap.Point(It.Layer, It.X, It.Y), FMap.Point(It.Layer, It.X2, It.Y2),
+                 PenColorOf(It), false);
       break;
     case ikFramedRect:
       FramedRect(It);
@@ -249,12 +168,12 @@ void TItemPainter::Draw(const ItemRecord& It) {
       Bar3D(It);
       break;
     case ikText:
-      Text(It, Convert(It.Layer, It.X, It.Y));
+      Text(It, FMap.Point(It.Layer, It.X, It.Y));
       break;
     case ikEllipse:
       ShapeAttributes(It, true);
-      BoxOrPixel(Convert(It.Layer, It.X - It.X2, It.Y + It.Y2),
-                 Convert(It.Layer, It.X + It.X2, It.Y - It.Y2), PenColorOf(It), true);
+      BoxOrPixel(FMap.Point(It.Layer, It.X - It.X2, It.Y + It.Y2),
+                 FMap.Point(It.Layer, It.X + It.X2, It.Y - It.Y2), PenColorOf(It), true);
       break;
     case ikMoveRel:
       Relative(It, false);
@@ -267,9 +186,9 @@ void TItemPainter::Draw(const ItemRecord& It) {
       break;
     case ikTextOffset: {
       int px, py;
-      FChart.WorldToPixel(It.Layer, It.X, It.Y, px, py);
-      Text(It, Shift(static_cast<long long>(px) + RoundToInt(It.X2),
-                     static_cast<long long>(py) + RoundToInt(It.Y2)));
+      FMap.ControlPixel(It.Layer, It.X, It.Y, px, py);
+      Text(It, FMap.Canvas(static_cast<long long>(px) + RoundToInt(It.X2),
+                           static_cast<long long>(py) + RoundToInt(It.Y2)));
       break;
     }
     case ikRectPix:
@@ -322,7 +241,7 @@ void TItemPainter::MarkAttributes(const ItemRecord& It) {
 void TItemPainter::Mark(const ItemRecord& It) {
   if (!MarkWindow(It.Layer).Contains(It.X, It.Y)) return;
   MarkAttributes(It);
-  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
   if (TMarkOccupancy* table = FPass.Occupancy(); table && !table->Claim(a.X, a.Y, It.StyleByte))
     return;
   DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
@@ -335,7 +254,7 @@ void TItemPainter::LineTo(const ItemRecord& It) {
     FPass.BreakLine();
     return;
   }
-  FPass.AddPolylinePoint(Convert(It.Layer, It.X, It.Y));
+  FPass.AddPolylinePoint(FMap.Point(It.Layer, It.X, It.Y));
 }
 
 void TItemPainter::LineToAttributes(const ItemRecord& It) {
@@ -355,8 +274,8 @@ void TItemPainter::FramedRect(const ItemRecord& It) {
   FPass.PenStyle(ItemPenStyle(It.PenStyle));
   FPass.PenColor(f);
   FPass.BrushColor(f);
-  const TPoint p = Convert(It.Layer, It.X, It.Y);
-  const TPoint q = Convert(It.Layer, It.X2, It.Y2);
+  const TPoint p = FMap.Point(It.Layer, It.X, It.Y);
+  const TPoint q = FMap.Point(It.Layer, It.X2, It.Y2);
   if (p == q) {
     Pixel(p, f);
     return;
@@ -397,8 +316,8 @@ void TItemPainter::Bar3D(const ItemRecord& It) {
   FPass.PenColor(PenColorOf(It));
   FPass.BrushColor(FillColorOf(It));
   FPass.PenStyle(ItemPenStyle(It.PenStyle));
-  const TPoint a = Convert(It.Layer, It.X, It.Y);
-  const TPoint b = Convert(It.Layer, It.X2, It.Y2);
+  const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
+  const TPoint b = FMap.Point(It.Layer, It.X2, It.Y2);
   int x1 = std::min(a.X, b.X), x2 = std::max(a.X, b.X);
   const int y1 = std::min(a.Y, b.Y), y2 = std::max(a.Y, b.Y);
   const double angle = It.IntParam * std::numbers::pi / 180.0;
@@ -455,8 +374,8 @@ void TItemPainter::Relative(const ItemRecord& It, bool Draw) {
 
 void TItemPainter::Arrow(const ItemRecord& It) {
   ShapeAttributes(It, false);
-  const TPoint a = Convert(It.Layer, It.X, It.Y);
-  const TPoint b = Convert(It.Layer, It.X2, It.Y2);
+  const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
+  const TPoint b = FMap.Point(It.Layer, It.X2, It.Y2);
   if (a == b) {
     Pixel(a, PenColorOf(It));
     return;
@@ -494,9 +413,9 @@ void TItemPainter::Arrow(const ItemRecord& It) {
 void TItemPainter::RectPix(const ItemRecord& It) {
   ShapeAttributes(It, true);
   int px, py;
-  FChart.WorldToPixel(It.Layer, It.X, It.Y, px, py);
+  FMap.ControlPixel(It.Layer, It.X, It.Y, px, py);
   const long long hx = RoundToInt(It.X2), hy = RoundToInt(It.Y2);
-  BoxOrPixel(Shift(px - hx, py - hy), Shift(px + hx, py + hy), PenColorOf(It), false);
+  BoxOrPixel(FMap.Canvas(px - hx, py - hy), FMap.Canvas(px + hx, py + hy), PenColorOf(It), false);
 }
 
 void TItemPainter::ErrorBar(const ItemRecord& It) {
@@ -508,14 +427,14 @@ void TItemPainter::ErrorBar(const ItemRecord& It) {
   if (!passes(It.X, *FChart.LayerScaleX(It.Layer)) || !passes(It.Y, *FChart.LayerScaleY(It.Layer)))
     return;
   LineAttributes(It);
-  const TPoint a = Convert(It.Layer, It.X, It.Y);
+  const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
   for (double extent : {-e1, e2}) {
     if (It.IntParam == 0) {
-      const TPoint q = Convert(It.Layer, It.X, It.Y + extent);
+      const TPoint q = FMap.Point(It.Layer, It.X, It.Y + extent);
       Line(a, {a.X, q.Y});
       Line({SaturatingAdd(a.X, -3), q.Y}, {SaturatingAdd(a.X, 4), q.Y});
     } else {
-      const TPoint q = Convert(It.Layer, It.X + extent, It.Y);
+      const TPoint q = FMap.Point(It.Layer, It.X + extent, It.Y);
       Line(a, {q.X, a.Y});
       Line({q.X, SaturatingAdd(a.Y, -3)}, {q.X, SaturatingAdd(a.Y, 4)});
     }

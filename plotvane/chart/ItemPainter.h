@@ -1,10 +1,8 @@
 // Drawing of single display-list items within one render pass.
 #pragma once
 
-#include <array>
-
 #include "plotvane/chart/DisplayList.h"
-#include "plotvane/chart/PointMapper.h"
+#include "plotvane/chart/PassMapping.h"
 #include "plotvane/chart/RenderPass.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -21,14 +19,15 @@ struct TMarkWindow {
   }
 };
 
-// Draws the items of one pass onto the pass's canvas. Converted points: WorldToPixel of the
-// item's layer, clamped to +-30000, shifted from control pixels to the canvas.
+// Draws the items of one pass onto the pass's canvas, converting their points with the pass's
+// mapping.
 class TItemPainter {
  public:
-  // The chart area's top-left corner lies at (OffsetX, OffsetY) on the pass's canvas; Monochrome
-  // draws outlines and text black and fills clSilver.
-  TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, int OffsetX, int OffsetY,
+  // Monochrome draws outlines and text black and fills clSilver.
+  TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass, const TPassMapping& Mapping,
                bool Monochrome);
+
+  const TPassMapping& Mapping() const { return FMap; }
 
   // Draws one item as its kind says; kinds that draw nothing are passed over.
   void Draw(const ItemRecord& It);
@@ -38,23 +37,10 @@ class TItemPainter {
   TMarkWindow MarkWindow(int Layer) const;
   void MarkAttributes(const ItemRecord& It);
 
-  // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run), and
-  // the conversion of its points.
+  // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run).
   void LineToAttributes(const ItemRecord& It);
-  platform::TPoint Convert(int Layer, double X, double Y) const;
-  // Whether both axes of Layer are linear; the canvas coordinate of one axis of such a layer.
-  bool LinearLayer(int Layer) const;
-  int CanvasX(int Layer, double X) const;
-  int CanvasY(int Layer, double Y) const;
-  // A world X that maps to canvas column Column of such a layer, as close to the column's end
-  // (in the direction of growing X) as a check of the mapping allows; -infinity if none is found.
-  // Every X from one in the column up to it lies in the column, the mapping being monotonic.
-  double ColumnEndX(int Layer, int Column) const;
-  // The two axes of such a layer for MapLinearPoints.
-  void LinearAxes(int Layer, TLinearAxis& X, TLinearAxis& Y) const;
 
  private:
-  platform::TPoint Shift(long long PX, long long PY) const;
   platform::TColor PenColorOf(const ItemRecord& It) const;
   platform::TColor FillColorOf(const ItemRecord& It) const;
   void Pixel(platform::TPoint P, platform::TColor Color);
@@ -73,21 +59,10 @@ class TItemPainter {
   void RectPix(const ItemRecord& It);
   void ErrorBar(const ItemRecord& It);
 
-  // A layer with two linear axes, its coefficients also rounded to double once per pass.
-  struct TLinearLayer {
-    bool Linear = false;
-    double XFactor = 0.0;
-    double XOffset = 0.0;
-    double YFactor = 0.0;
-    double YOffset = 0.0;
-  };
-
   const TCustomPlotvane& FChart;
-  std::array<TLinearLayer, 16> FLinearLayers;
+  const TPassMapping& FMap;
   TRenderPass& FPass;
   platform::TCanvas& FCanvas;
-  long long FShiftX;
-  long long FShiftY;
   bool FMonochrome;
 };
 

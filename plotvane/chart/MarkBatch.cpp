@@ -5,8 +5,7 @@
 #include <span>
 
 #include "plotvane/base/Marks.h"
-#include "plotvane/chart/PointMapper.h"
-#include "plotvane/chart/RunWalker.h"
+#include "plotvane/chart/PassMapping.h"
 
 namespace zrb {
 
@@ -19,30 +18,27 @@ bool Batched(std::uint8_t MarkType) {
   return MarkType >= 7 && MarkType <= 9;
 }
 
+constexpr int kChunk = 512;
+
 }  // namespace
 
 bool TMarkBatch::Draw(const TDisplayList::TRunView& Run) {
   const ItemRecord& item = Run.Record;
-  if (StraightforwardRendering() || item.ItemKind != ikMark || !Batched(item.StyleByte) ||
-      Run.Count < 1)
-    return false;
+  if (item.ItemKind != ikMark || !Batched(item.StyleByte) || Run.Count < 1) return false;
   // Every mark item ends the pending polyline; after the first there is none left to end.
   FPass.FlushPolyline();
   const int layer = item.Layer;
   const TMarkWindow window = FPainter.MarkWindow(layer);
-  const bool linear = FPainter.LinearLayer(layer);
-  TLinearAxis ax{}, ay{};
-  if (linear) FPainter.LinearAxes(layer, ax, ay);
+  const TPassMapping& mapping = FPainter.Mapping();
   TMarkOccupancy* table = FPass.Occupancy();
   bool attributesSet = false;
   bool drawn = false;
 
-  TWorldPoint inside[kMapChunk];
-  TPoint centres[kMapChunk];
+  TWorldPoint inside[kChunk];
+  TPoint centres[kChunk];
   for (int i = 0; i < Run.Count;) {
     int available = 0;
-    const TWorldPoint* p =
-        FList.Points(Run.First + i, std::min(Run.Count - i, kMapChunk), available);
+    const TWorldPoint* p = FList.Points(Run.First + i, std::min(Run.Count - i, kChunk), available);
     i += available;
     // Items with a non-finite value or outside the ranges draw nothing and set nothing.
     int n = 0;
@@ -56,12 +52,7 @@ bool TMarkBatch::Draw(const TDisplayList::TRunView& Run) {
       FPainter.MarkAttributes(item);
       attributesSet = true;
     }
-    if (linear) {
-      MapLinearPoints(inside, n, ax, ay, centres);
-    } else {
-      for (int k = 0; k < n; ++k)
-        centres[k] = FPainter.Convert(layer, inside[k].X, inside[k].Y);
-    }
+    mapping.Map(layer, inside, n, centres);
     if (table != nullptr) {
       // Claimed in item order, so each mark sees the table as the items before it left it.
       int kept = 0;

@@ -988,29 +988,12 @@ inline double LogAxisValue(double X, long double Factor, long double Offset) {
 }
 
 // The linear axis of WorldToPixel. Out of line and taking the coefficients by reference, so that
-// a caller's fast path below loads no extended value.
+// a caller's fast path (see TLinearAxis) loads no extended value.
 [[gnu::cold, gnu::noinline]] inline double ExtendedLinearValue(double X, const long double& Factor,
                                                                const long double& Offset) {
   return static_cast<double>(X * Factor + Offset);
 }
 
-// X * Factor + Offset as the linear axis of WorldToPixel rounds it, for a caller that maps many
-// points and keeps FactorD and OffsetD, the coefficients rounded to double. Double arithmetic
-// settles the pixel unless the value lies within a hair of a half pixel; the tolerance is many
-// times the error of the double coefficients and sums, so whatever it lets through rounds to
-// the pixel of the extended computation, which decides the rest.
-inline double LinearAxisValue(double X, const long double& Factor, const long double& Offset,
-                              double FactorD, double OffsetD) {
-  const double scaled = X * FactorD;
-  const double a = scaled + OffsetD;
-  if (std::fabs(a) < 2e9) {  // also false for NaN
-    constexpr double shifter = 6755399441055744.0;
-    const double nearest = (a + shifter) - shifter;
-    const double tolerance = (std::fabs(scaled) + std::fabs(OffsetD)) * 0x1p-48 + 0x1p-16;
-    if (0.5 - std::fabs(a - nearest) > tolerance) return nearest;
-  }
-  return ExtendedLinearValue(X, Factor, Offset);
-}
 }  // namespace detail
 
 inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const {

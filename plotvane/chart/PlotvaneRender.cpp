@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "plotvane/chart/ItemPainter.h"
+#include "plotvane/chart/PassMapping.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
+#include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/chart/RunWalker.h"
 
 namespace zrb {
@@ -50,7 +52,8 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
     return classShown[Item.ItemClass] && layer < MaxLayers && layerShown[layer];
   };
 
-  TItemPainter painter(*this, pass, OffsetX, OffsetY, Monochrome);
+  const TPassMapping mapping(*this, OffsetX, OffsetY);
+  TItemPainter painter(*this, pass, mapping, Monochrome);
   const auto penWidthFor = [&](const ItemRecord& Item) {
     if (Item.LineWidth != pass.RememberedPenWidth()) {
       pass.FlushPolyline();
@@ -58,7 +61,7 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
     }
   };
   const TDisplayList& list = DisplayList();
-  if (StraightforwardRendering()) {
+  if (!RenderShortcuts().Runs) {
     for (const ItemRecord& item : list) {
       if (!shown(item)) continue;
       penWidthFor(item);

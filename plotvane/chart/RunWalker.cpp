@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "plotvane/chart/ColumnReducer.h"
-#include "plotvane/chart/PointMapper.h"
+#include "plotvane/chart/RenderShortcuts.h"
+#include "plotvane/chart/RenderThreads.h"
 #include "plotvane/chart/VisibleRange.h"
 
 #if defined(__SSE2__)
@@ -18,8 +19,6 @@ using platform::TPenStyle;
 using platform::TPoint;
 
 namespace {
-
-bool gStraightforward = false;
 
 // How many of the first Count points have X <= Limit; their Y widen [Low, High].
 int ScanUpTo(const TWorldPoint* P, int Count, double Limit, double& Low, double& High) {
@@ -48,34 +47,34 @@ int ScanUpTo(const TWorldPoint* P, int Count, double Limit, double& Low, double&
 
 }  // namespace
 
-void SetStraightforwardRendering(bool Value) {
-  gStraightforward = Value;
-}
-
-bool StraightforwardRendering() {
-  return gStraightforward;
-}
-
 bool TRunWalker::Draw(const TDisplayList::TRunView& Run) {
-  if (Run.Record.ItemKind == ikMark) return FMarks.Draw(Run);
-  if (gStraightforward || Run.Record.ItemKind != ikLineTo || Run.Count < kMinRunLength ||
-      !Run.Finite)
-    return false;
+  const TRenderShortcuts& use = RenderShortcuts();
+  if (Run.Record.ItemKind == ikMark) return use.MarkBatches && FMarks.Draw(Run);
+  // A single point costs what its item costs.
+  if (Run.Record.ItemKind != ikLineTo || Run.Count < 2 || !Run.Finite) return false;
+  const bool linear = FMap.Linear(Run.Record.Layer);
+  const bool monotone = use.MonotoneColumns && linear && Run.XNonDecreasing;
+  if (!monotone && !use.ColumnThinning && !use.RunMapping) return false;
   // The pen the items would draw with; setting it is what their first item would do anyway.
   FPainter.LineToAttributes(Run.Record);
   const platform::TPen& pen = *FPass.Canvas().Pen();
   const bool solid = pen.Style() == TPenStyle::psSolid || pen.Style() == TPenStyle::psInsideFrame;
   if (!solid || pen.Width() > 1 || pen.Mode() != TPenMode::pmCopy) {
+    if (!use.RunMapping) return false;
     // Every point still goes to the polyline as the items would add it; only the mapping
     // runs as one loop.
     DrawEach(Run);
     return true;
   }
   FHasLast = false;
-  if (FPainter.LinearLayer(Run.Record.Layer) && Run.XNonDecreasing)
+  if (monotone)
     DrawMonotone(Run);
-  else
+  else if (use.ColumnThinning)
     DrawThinned(Run);
+  else if (use.RunMapping)
+    DrawEach(Run);
+  else
+    return false;
   return true;
 }
 
@@ -87,91 +86,164 @@ void TRunWalker::Emit(TPoint P) {
   FPass.AddPolylinePoint(P);
 }
 
-template <class TVisit>
-void TRunWalker::ForEachMapped(const TDisplayList::TRunView& Run, TVisit&& Visit) {
-  const int layer = Run.Record.Layer;
-  const bool linear = FPainter.LinearLayer(layer);
-  TLinearAxis ax{}, ay{};
-  if (linear) FPainter.LinearAxes(layer, ax, ay);
-  TPoint mapped[kMapChunk];
+int TRunWalker::Pieces(int Count) {
+  if (!RenderShortcuts().ParallelColumns || Count < kParallelRun) return 1;
+  return std::min(RenderThreadsInUse(), Count / (kParallelRun / 4));
+}
+
+void TRunWalker::DrawEach(const TDisplayList::TRunView& Run) {
+  TPoint mapped[512];
   for (int i = 0; i < Run.Count;) {
     int available = 0;
-    const TWorldPoint* p =
-        FList.Points(Run.First + i, std::min(Run.Count - i, kMapChunk), available);
-    if (linear) {
-      MapLinearPoints(p, available, ax, ay, mapped);
-    } else {
-      for (int k = 0; k < available; ++k)
-        mapped[k] = FPainter.Convert(layer, p[k].X, p[k].Y);
-    }
+    const TWorldPoint* p = FList.Points(Run.First + i, std::min(Run.Count - i, 512), available);
+    FMap.Map(Run.Record.Layer, p, available, mapped);
     for (int k = 0; k < available; ++k)
-      Visit(mapped[k]);
+      FPass.AddPolylinePoint(mapped[k]);
     i += available;
   }
 }
 
-void TRunWalker::DrawEach(const TDisplayList::TRunView& Run) {
-  ForEachMapped(Run, [this](TPoint P) { FPass.AddPolylinePoint(P); });
+template <class TSink>
+void TRunWalker::Thin(const TDisplayList::TRunView& Run, int From, int To, bool Final,
+                      TSink&& Sink) const {
+  TColumnReducer reducer;
+  TPoint mapped[512];
+  for (int i = From; i < To;) {
+    int available = 0;
+    const TWorldPoint* p = FList.Points(Run.First + i, std::min(To - i, 512), available);
+    FMap.Map(Run.Record.Layer, p, available, mapped);
+    for (int k = 0; k < available; ++k)
+      reducer.Add(mapped[k], Sink);
+    i += available;
+  }
+  if (Final)
+    reducer.Finish(Sink);
+  else
+    reducer.Leave(Sink);
 }
 
 void TRunWalker::DrawThinned(const TDisplayList::TRunView& Run) {
-  TColumnReducer reducer;
-  const auto sink = [this](TPoint P) { Emit(P); };
-  ForEachMapped(Run, [&](TPoint P) { reducer.Add(P, sink); });
-  reducer.Finish(sink);
+  const int n = Run.Count;
+  const int pieces = Pieces(n);
+  const auto emit = [this](TPoint P) { Emit(P); };
+  if (pieces <= 1) {
+    Thin(Run, 0, n, true, emit);
+    return;
+  }
+  // Each piece closes its last column as one the line leaves, the last piece finishes the line:
+  // see ColumnReducer.h for why the pieces together keep the pixels of one walk.
+  std::vector<TKept> kept(static_cast<std::size_t>(pieces));
+  RunRenderTasks(pieces, [&](int t) {
+    const int from = static_cast<int>(static_cast<long long>(n) * t / pieces);
+    const int to = static_cast<int>(static_cast<long long>(n) * (t + 1) / pieces);
+    TKept& out = kept[static_cast<std::size_t>(t)];
+    Thin(Run, from, to, t == pieces - 1, [&out](TPoint P) { out.push_back(P); });
+  });
+  for (const TKept& piece : kept)
+    for (TPoint p : piece)
+      Emit(p);
 }
 
 void TRunWalker::DrawMonotone(const TDisplayList::TRunView& Run) {
-  const int layer = Run.Record.Layer;
+  const int n = Run.Count;
+  const TLinearAxis& ax = FMap.AxisX(Run.Record.Layer);
+  const auto column = [&](int i) { return ax.Canvas(FList.PointAt(Run.First + i).X); };
+  // The columns run one way only, left to right or (a reversed axis) right to left.
+  FWidth = FPass.Canvas().Target().Width();
+  const int firstColumn = column(0);
+  FRightwards = column(n - 1) >= firstColumn;
+  const auto emit = [this](TPoint P) { Emit(P); };
+  const int pieces = Pieces(n);
+  if (pieces <= 1) {
+    Monotone(Run, 0, n, emit);
+    return;
+  }
+  // Each thread takes a range of the visible columns, cut where a column starts.
+  const auto visible = [&](int c) { return FRightwards ? c >= 0 : c < FWidth; };
+  const auto beyond = [&](int c) { return FRightwards ? c >= FWidth : c < 0; };
+  const int lo = FirstPast(0, n, [&](int k) { return visible(column(k)); });
+  const int hi = FirstPast(lo, n, [&](int k) { return beyond(column(k)); });
+  std::vector<int> cut(static_cast<std::size_t>(pieces) + 1, n);
+  cut[0] = 0;
+  if (hi > lo) {
+    const long long c0 = column(lo), c1 = column(hi - 1);
+    for (int t = 1; t < pieces; ++t) {
+      const long long boundary = c0 + (c1 - c0) * t / pieces;
+      cut[static_cast<std::size_t>(t)] = FirstPast(lo, hi, [&](int k) {
+        return FRightwards ? column(k) >= boundary : column(k) <= boundary;
+      });
+    }
+    // A boundary that fell on the first column would leave the first piece without it.
+    for (int t = 1; t < pieces; ++t)
+      cut[static_cast<std::size_t>(t)] =
+          std::max(cut[static_cast<std::size_t>(t)], cut[static_cast<std::size_t>(t - 1)]);
+  }
+  std::vector<TKept> kept(static_cast<std::size_t>(pieces));
+  RunRenderTasks(pieces, [&](int t) {
+    TKept& out = kept[static_cast<std::size_t>(t)];
+    Monotone(Run, cut[static_cast<std::size_t>(t)], cut[static_cast<std::size_t>(t) + 1],
+             [&out](TPoint P) { out.push_back(P); });
+  });
+  for (const TKept& piece : kept)
+    for (TPoint p : piece)
+      Emit(p);
+}
+
+template <class TSink>
+void TRunWalker::Monotone(const TDisplayList::TRunView& Run, int From, int To, TSink&& Sink) const {
   const int n = Run.Count;
   const int first = Run.First;
-  const auto column = [&](int i) { return FPainter.CanvasX(layer, FList.PointAt(first + i).X); };
-  const auto row = [&](double Y) { return FPainter.CanvasY(layer, Y); };
-  const auto emitPoint = [&](int i, int Column) {
-    Emit(TPoint{Column, row(FList.PointAt(first + i).Y)});
-  };
-  // The columns run one way only, left to right or (a reversed axis) right to left. Columns
-  // before the bitmap's first visible one come first, those past its last visible one last;
-  // a segment between two points on the same side outside draws nothing there.
-  const int width = FPass.Canvas().Target().Width();
-  const int firstColumn = column(0);
-  const bool rightwards = column(n - 1) >= firstColumn;
-  const auto before = [&](int c) { return rightwards ? c < 0 : c >= width; };
-  const auto after = [&](int c) { return rightwards ? c >= width : c < 0; };
+  const TLinearAxis& ax = FMap.AxisX(Run.Record.Layer);
+  const TLinearAxis& ay = FMap.AxisY(Run.Record.Layer);
+  const auto column = [&](int i) { return ax.Canvas(FList.PointAt(first + i).X); };
+  const auto row = [&](double Y) { return ay.Canvas(Y); };
+  const auto yAt = [&](int i) { return FList.PointAt(first + i).Y; };
+  const auto emitPoint = [&](int i, int Column) { Sink(TPoint{Column, row(yAt(i))}); };
+  // Columns before the bitmap's first visible one come first, those past its last visible one
+  // last; a segment between two points on the same side outside draws nothing there.
+  const auto before = [&](int c) { return FRightwards ? c < 0 : c >= FWidth; };
+  const auto after = [&](int c) { return FRightwards ? c >= FWidth : c < 0; };
 
-  int i = 0;
-  int c = firstColumn;
-  while (i < n) {
+  int i = From;
+  int c = i < To ? column(i) : 0;
+  while (i < To) {
     if (before(c)) {
       // The segment into the first point and out of the last one before the bitmap are drawn;
       // everything between lies outside.
-      const int j = FirstPast(i + 1, n, [&](int k) { return !before(column(k)); });
+      const int j = FirstPast(i + 1, To, [&](int k) { return !before(column(k)); });
       emitPoint(i, c);
       if (j - 1 > i) emitPoint(j - 1, column(j - 1));
       i = j;
-      if (i < n) c = column(i);
+      if (i < To) c = column(i);
       continue;
     }
     if (after(c)) {
       emitPoint(i, c);
-      if (n - 1 > i) emitPoint(n - 1, column(n - 1));
+      if (To - 1 > i) emitPoint(To - 1, column(To - 1));
       return;
     }
-    // The column's points and their range of Y in one pass: up to a world X known to lie in
-    // the column without mapping, then point by point until the column changes.
-    const double safeEnd = FPainter.ColumnEndX(layer, c);
+    // The column's points and their range of Y in one pass. A dense column is scanned up to a
+    // world X known to lie in it without mapping, then point by point until the column changes;
+    // a sparse one (the probe a few points on is in another column) point by point at once.
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     int end = i;
-    while (end < n) {
-      int available = 0;
-      const TWorldPoint* p = FList.Points(first + end, n - end, available);
-      const int inside = ScanUpTo(p, available, safeEnd, low, high);
-      end += inside;
-      if (inside < available) break;
+    const int probe = i + kDenseColumn - 1;
+    if (probe < To && column(probe) == c) {
+      const double safeEnd = FMap.ColumnEndX(Run.Record.Layer, c);
+      while (end < To) {
+        int available = 0;
+        const TWorldPoint* p = FList.Points(first + end, To - end, available);
+        const int inside = ScanUpTo(p, available, safeEnd, low, high);
+        end += inside;
+        if (inside < available) break;
+      }
     }
-    for (; end < n && column(end) == c; ++end) {
-      const double y = FList.PointAt(first + end).Y;
+    int next = c;
+    for (; end < To; ++end) {
+      next = column(end);
+      if (next != c) break;
+      const double y = yAt(end);
       low = std::min(low, y);
       high = std::max(high, y);
     }
@@ -179,25 +251,29 @@ void TRunWalker::DrawMonotone(const TDisplayList::TRunView& Run) {
       // Nothing leaves the run's last column within the run: its last pixel must come out as
       // the full walk leaves it, which only the mapped points tell.
       TColumnReducer reducer;
-      const auto sink = [this](TPoint P) { Emit(P); };
       for (int k = i; k < n;) {
         int available = 0;
         const TWorldPoint* p = FList.Points(first + k, n - k, available);
         for (int m = 0; m < available; ++m)
-          reducer.Add(TPoint{c, row(p[m].Y)}, sink);
+          reducer.Add(TPoint{c, row(p[m].Y)}, Sink);
         k += available;
       }
-      reducer.Finish(sink);
+      reducer.Finish(Sink);
       return;
     }
-    // The mapping keeps the order of values (or reverses it), so the extreme rows are the rows
-    // of the extreme values.
-    emitPoint(i, c);
-    Emit(TPoint{c, row(low)});
-    Emit(TPoint{c, row(high)});
-    emitPoint(end - 1, c);
+    if (end == i + 1) {
+      // A column of one point.
+      Sink(TPoint{c, row(low)});
+    } else {
+      // The mapping keeps the order of values (or reverses it), so the extreme rows are the
+      // rows of the extreme values.
+      emitPoint(i, c);
+      Sink(TPoint{c, row(low)});
+      Sink(TPoint{c, row(high)});
+      emitPoint(end - 1, c);
+    }
     i = end;
-    c = column(i);
+    c = next;
   }
 }
 

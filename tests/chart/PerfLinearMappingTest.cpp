@@ -8,15 +8,17 @@
 #include <random>
 #include <vector>
 
+#include "plotvane/chart/PassMapping.h"
 #include "plotvane/chart/Plotvane.h"
-#include "plotvane/chart/PointMapper.h"
 
 namespace zrb {
 namespace {
 
+// The axis held to the band and unshifted; the extended pixel is compared within the band.
 int FastPixel(double X, long double Factor, long double Offset) {
-  return detail::ClampRoundPixel(detail::LinearAxisValue(
-      X, Factor, Offset, static_cast<double>(Factor), static_cast<double>(Offset)));
+  const TLinearAxis axis{Factor, Offset, static_cast<double>(Factor), static_cast<double>(Offset),
+                         0};
+  return axis.Canvas(X);
 }
 
 int ExtendedPixel(double X, long double Factor, long double Offset) {
@@ -71,25 +73,22 @@ TEST(PerfLinearMapping, DoubleCoefficientsGiveTheExtendedPixels) {
       if (f != 0) xs.push_back(static_cast<double>((target - o) / f));
     }
     for (double x : xs)
-      ASSERT_EQ(FastPixel(x, f, o), ExtendedPixel(x, f, o))
+      ASSERT_EQ(FastPixel(x, f, o), std::clamp(ExtendedPixel(x, f, o), -30000, 30000))
           << "x = " << x << ", factor = " << static_cast<double>(f)
           << ", offset = " << static_cast<double>(o);
 
     // The loop over many points lands on the same pixels, held to the clamp band and shifted.
-    const TLinearAxis ax{&f, &o, static_cast<double>(f), static_cast<double>(o), -100};
-    const TLinearAxis ay{&f, &o, static_cast<double>(f), static_cast<double>(o), 7};
+    const TLinearAxis ax{f, o, static_cast<double>(f), static_cast<double>(o), -100};
+    const TLinearAxis ay{f, o, static_cast<double>(f), static_cast<double>(o), 7};
     std::vector<TWorldPoint> points;
     for (double x : xs)
       if (std::isfinite(x)) points.push_back({x, x});
-    for (std::size_t at = 0; at < points.size(); at += kMapChunk) {
-      const int n = static_cast<int>(std::min<std::size_t>(kMapChunk, points.size() - at));
-      platform::TPoint out[kMapChunk];
-      MapLinearPoints(points.data() + at, n, ax, ay, out);
-      for (int k = 0; k < n; ++k) {
-        const int expected = std::clamp(ExtendedPixel(points[at + k].X, f, o), -30000, 30000);
-        ASSERT_EQ(out[k].X, expected - 100) << "x = " << points[at + k].X;
-        ASSERT_EQ(out[k].Y, expected + 7) << "x = " << points[at + k].X;
-      }
+    std::vector<platform::TPoint> out(points.size());
+    TLinearAxis::MapPoints(points.data(), static_cast<int>(points.size()), ax, ay, out.data());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const int expected = std::clamp(ExtendedPixel(points[k].X, f, o), -30000, 30000);
+      ASSERT_EQ(out[k].X, expected - 100) << "x = " << points[k].X;
+      ASSERT_EQ(out[k].Y, expected + 7) << "x = " << points[k].X;
     }
   }
 }

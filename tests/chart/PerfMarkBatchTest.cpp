@@ -9,8 +9,9 @@
 #include <random>
 #include <string>
 
+#include "ShortcutCompare.h"
 #include "plotvane/chart/Plotvane.h"
-#include "plotvane/chart/RunWalker.h"
+#include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace zrb {
@@ -65,7 +66,7 @@ class PerfMarkBatch : public ::testing::Test {
     Chart->Scale3Y()->SetLogarithmic(true);
   }
   void TearDown() override {
-    SetStraightforwardRendering(false);
+    RenderShortcuts() = TRenderShortcuts{};
     Chart.reset();
     platform::SetTextEngine(FPreviousEngine);
   }
@@ -84,7 +85,11 @@ class PerfMarkBatch : public ::testing::Test {
   }
 
   TOutcome Render(bool Straightforward, const TCase& C) {
-    SetStraightforwardRendering(Straightforward);
+    const shortcuttest::TShortcutsScope scope(TRenderShortcuts::All(!Straightforward));
+    return RenderNow(C);
+  }
+  // With the shortcuts as they are set.
+  TOutcome RenderNow(const TCase& C) {
     TOutcome o;
     o.Bitmap = std::make_unique<TBitmap>(131, 101);
     platform::TCanvas& canvas = *o.Bitmap->Canvas();
@@ -104,7 +109,6 @@ class PerfMarkBatch : public ::testing::Test {
     o.BrushStyle = canvas.Brush()->Style();
     o.FontColor = canvas.Font()->Color();
     o.PenPos = canvas.PenPos();
-    SetStraightforwardRendering(false);
     return o;
   }
 
@@ -120,6 +124,15 @@ class PerfMarkBatch : public ::testing::Test {
         }
     EXPECT_EQ(differences, 0) << C.Name << ": first difference at (" << firstX << ", " << firstY
                               << ")";
+    if (differences != 0) {
+      ADD_FAILURE() << C.Name << ": "
+                    << shortcuttest::Explain(*Chart, TRenderShortcuts{}, [&](TPlotvane&) {
+                         shortcuttest::TDrawn d;
+                         TOutcome o = RenderNow(C);
+                         d.Bitmap = std::move(o.Bitmap);
+                         return d;
+                       });
+    }
     EXPECT_EQ(slow.Stats.Rectangles, fast.Stats.Rectangles) << C.Name;
     EXPECT_EQ(slow.Stats.Pixels, fast.Stats.Pixels) << C.Name;
     EXPECT_EQ(slow.Stats.Texts, fast.Stats.Texts) << C.Name;

@@ -10,8 +10,10 @@
 #include <random>
 #include <string>
 
+#include "ShortcutCompare.h"
 #include "plotvane/chart/Plotvane.h"
-#include "plotvane/chart/RunWalker.h"
+#include "plotvane/chart/RenderShortcuts.h"
+#include "plotvane/chart/RenderThreads.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace zrb {
@@ -21,11 +23,6 @@ using platform::TBitmap;
 using platform::TColor;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-struct TPicture {
-  std::unique_ptr<TBitmap> Bitmap;
-  std::uint64_t Polylines = 0;
-};
 
 class PerfRunIdentity : public ::testing::Test {
  protected:
@@ -40,42 +37,35 @@ class PerfRunIdentity : public ::testing::Test {
     Chart->SetAllocSize(100000);
   }
   void TearDown() override {
-    SetStraightforwardRendering(false);
+    RenderShortcuts() = TRenderShortcuts{};
     Chart.reset();
     platform::SetTextEngine(FPreviousEngine);
   }
 
-  TPicture Render(bool Straightforward, bool Monochrome) {
-    SetStraightforwardRendering(Straightforward);
-    TPicture p;
-    p.Bitmap = std::make_unique<TBitmap>(301, 201);
-    p.Bitmap->Canvas()->ResetStats();
-    Chart->RenderItems(*p.Bitmap->Canvas(), 0, 0, Monochrome, false);
-    p.Polylines = p.Bitmap->Canvas()->Stats().Polylines;
-    SetStraightforwardRendering(false);
-    return p;
+  shortcuttest::TDraw Drawing(bool Monochrome) const {
+    return [Monochrome](TPlotvane& C) {
+      shortcuttest::TDrawn d;
+      d.Bitmap = std::make_unique<TBitmap>(301, 201);
+      d.Bitmap->Canvas()->ResetStats();
+      C.RenderItems(*d.Bitmap->Canvas(), 0, 0, Monochrome, false);
+      d.Stats = d.Bitmap->Canvas()->Stats();
+      return d;
+    };
   }
 
-  // Renders both ways and reports the first differing pixel and the number of differences.
-  // Returns the number of polylines each way, so a caller can see whether runs were thinned.
-  std::pair<std::uint64_t, std::uint64_t> ExpectSamePixels(const std::string& What,
-                                                           bool Monochrome = false) {
-    const TPicture slow = Render(true, Monochrome);
-    const TPicture fast = Render(false, Monochrome);
-    int differences = 0;
-    int firstX = -1, firstY = -1;
-    for (int y = 0; y < slow.Bitmap->Height(); ++y) {
-      for (int x = 0; x < slow.Bitmap->Width(); ++x) {
-        if (slow.Bitmap->Pixel(x, y) == fast.Bitmap->Pixel(x, y)) continue;
-        if (differences++ == 0) {
-          firstX = x;
-          firstY = y;
-        }
-      }
-    }
-    EXPECT_EQ(differences, 0) << What << ": first difference at (" << firstX << ", " << firstY
-                              << ")";
-    return {slow.Polylines, fast.Polylines};
+  // Renders item by item and with Fast (every shortcut by default) and reports where the
+  // pictures part. Returns the number of polylines each way, so a caller can see whether runs
+  // were thinned.
+  std::pair<std::uint64_t, std::uint64_t> ExpectSamePixels(
+      const std::string& What, bool Monochrome = false,
+      const TRenderShortcuts& Fast = TRenderShortcuts{}) {
+    const auto draw = Drawing(Monochrome);
+    const shortcuttest::TDrawn slow =
+        shortcuttest::DrawWith(*Chart, TRenderShortcuts::All(false), draw);
+    const shortcuttest::TDrawn fast = shortcuttest::DrawWith(*Chart, Fast, draw);
+    if (shortcuttest::ComparePixels(*slow.Bitmap, *fast.Bitmap).Count != 0)
+      ADD_FAILURE() << What << ": " << shortcuttest::Explain(*Chart, Fast, draw);
+    return {slow.Stats.Polylines, fast.Stats.Polylines};
   }
 
   void Line(int Layer, TColor Color, const std::vector<double>& X, const std::vector<double>& Y,

@@ -1,0 +1,35 @@
+// The renderer's shortcuts, each of which gives the pixels of item-by-item drawing and each of
+// which can be turned off alone: a test draws a picture with one of them off and compares, so a
+// difference names the piece that made it. All are on; only tests turn them off. The platform's
+// own shortcuts (row copies, one-fill rectangles, the text cache) are in platform::FastPaths().
+#pragma once
+
+namespace zrb {
+
+struct TRenderShortcuts {
+  // The list walked run by run (visibility and pen width settled once per run) and handed to
+  // the pieces below. Off: every item drawn on its own, none of the pieces below runs.
+  bool Runs = true;
+  // A long run drawn with a pen the thinning must not touch (styled, wide, not in copy mode):
+  // its points mapped in one loop and every one of them added to the polyline.
+  bool RunMapping = true;
+  // A long run in a solid one-pixel pen: each pixel column cut to its first, lowest, highest
+  // and last point.
+  bool ColumnThinning = true;
+  // Of such a run on a linear layer whose X never decreases: the columns and the invisible ends
+  // found by search, mapping only the points that stay.
+  bool MonotoneColumns = true;
+  // The per-column work of a run of at least TRenderThreads' threshold points shared by the
+  // render threads.
+  bool ParallelColumns = true;
+  // A run of filled square marks mapped in one loop and handed to the canvas together.
+  bool MarkBatches = true;
+
+  // Every shortcut on or off at once.
+  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On}; }
+};
+
+// The switches every render pass reads.
+TRenderShortcuts& RenderShortcuts();
+
+}  // namespace zrb

@@ -1,0 +1,182 @@
+// Draws a chart's data area with the renderer's shortcuts and item by item, and when the two
+// pictures differ says where: the first differing pixel, how many differ, the first item (and
+// its run) from which on they part, and which shortcut alone makes the difference.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/RenderShortcuts.h"
+#include "plotvane/platform/Graphics.h"
+
+namespace zrb::shortcuttest {
+
+// One drawing of the data area and the calls its canvas received.
+struct TDrawn {
+  std::unique_ptr<platform::TBitmap> Bitmap;
+  platform::TCanvasStats Stats;
+};
+using TDraw = std::function<TDrawn(TPlotvane&)>;
+
+// Sets the renderer's switches for as long as it lives.
+class TShortcutsScope {
+ public:
+  explicit TShortcutsScope(const TRenderShortcuts& Value) : FSaved(RenderShortcuts()) {
+    RenderShortcuts() = Value;
+  }
+  ~TShortcutsScope() { RenderShortcuts() = FSaved; }
+  TShortcutsScope(const TShortcutsScope&) = delete;
+  TShortcutsScope& operator=(const TShortcutsScope&) = delete;
+
+ private:
+  TRenderShortcuts FSaved;
+};
+
+inline TDrawn DrawWith(TPlotvane& Chart, const TRenderShortcuts& Shortcuts, const TDraw& Draw) {
+  const TShortcutsScope scope(Shortcuts);
+  return Draw(Chart);
+}
+
+// The number of differing pixels, and the first of them in A and B.
+struct TPixelDifference {
+  long long Count = 0;
+  int X = -1, Y = -1;
+  platform::TColor A = 0, B = 0;
+};
+inline TPixelDifference ComparePixels(const platform::TBitmap& A, const platform::TBitmap& B) {
+  TPixelDifference d;
+  if (A.Width() != B.Width() || A.Height() != B.Height()) {
+    d.Count = -1;
+    return d;
+  }
+  for (int y = 0; y < A.Height(); ++y)
+    for (int x = 0; x < A.Width(); ++x)
+      if (A.Pixel(x, y) != B.Pixel(x, y) && d.Count++ == 0) {
+        d.X = x;
+        d.Y = y;
+        d.A = A.Pixel(x, y);
+        d.B = B.Pixel(x, y);
+      }
+  return d;
+}
+
+// The shortcuts by name, for reports and for tables of cases.
+inline const std::vector<std::pair<const char*, bool TRenderShortcuts::*>>& ShortcutNames() {
+  static const std::vector<std::pair<const char*, bool TRenderShortcuts::*>> names = {
+      {"Runs", &TRenderShortcuts::Runs},
+      {"RunMapping", &TRenderShortcuts::RunMapping},
+      {"ColumnThinning", &TRenderShortcuts::ColumnThinning},
+      {"MonotoneColumns", &TRenderShortcuts::MonotoneColumns},
+      {"ParallelColumns", &TRenderShortcuts::ParallelColumns},
+      {"MarkBatches", &TRenderShortcuts::MarkBatches}};
+  return names;
+}
+
+// Runs and the one shortcut Flag on, the rest off.
+inline TRenderShortcuts Only(bool TRenderShortcuts::*Flag) {
+  TRenderShortcuts s = TRenderShortcuts::All(false);
+  s.Runs = true;
+  s.*Flag = true;
+  return s;
+}
+
+namespace detail {
+
+// Keeps the chart's items and puts them back when it goes.
+class TItemsKeeper {
+ public:
+  explicit TItemsKeeper(TPlotvane& Chart) : FChart(Chart) {
+    const TDisplayList& list = Chart.DisplayList();
+    for (int i = 0; i < list.Count(); ++i)
+      FItems.push_back(list.Item(i));
+  }
+  ~TItemsKeeper() { Keep(static_cast<int>(FItems.size())); }
+  TItemsKeeper(const TItemsKeeper&) = delete;
+  TItemsKeeper& operator=(const TItemsKeeper&) = delete;
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // The chart holds the first N items only.
+  void Keep(int N) {
+    FChart.ClearItems();
+    for (int i = 0; i < N; ++i)
+      FChart.AppendItem(FItems[static_cast<std::size_t>(i)]);
+  }
+
+ private:
+  TPlotvane& FChart;
+  std::vector<ItemRecord> FItems;
+};
+
+inline bool Differs(TPlotvane& Chart, const TRenderShortcuts& Fast, const TDraw& Draw) {
+  const TDrawn slow = DrawWith(Chart, TRenderShortcuts::All(false), Draw);
+  const TDrawn fast = DrawWith(Chart, Fast, Draw);
+  return ComparePixels(*slow.Bitmap, *fast.Bitmap).Count != 0;
+}
+
+}  // namespace detail
+
+// Why the picture drawn with Fast differs from the one drawn item by item: the pixels, the
+// first item from which on the two part (found by drawing ever shorter lists) with its run, and
+// the shortcuts that alone make a difference. Call it only on a chart whose pictures differ.
+inline std::string Explain(TPlotvane& Chart, const TRenderShortcuts& Fast, const TDraw& Draw) {
+  std::ostringstream text;
+  {
+    const TDrawn slow = DrawWith(Chart, TRenderShortcuts::All(false), Draw);
+    const TDrawn fast = DrawWith(Chart, Fast, Draw);
+    const TPixelDifference d = ComparePixels(*slow.Bitmap, *fast.Bitmap);
+    if (d.Count < 0) return "the two pictures differ in size";
+    text << d.Count << " pixels differ, the first at (" << d.X << ", " << d.Y << "): 0x" << std::hex
+         << d.A << " item by item, 0x" << d.B << " with the shortcuts" << std::dec;
+  }
+  std::vector<std::string> alone;
+  for (const auto& [name, flag] : ShortcutNames())
+    if (Fast.*flag && detail::Differs(Chart, Only(flag), Draw)) alone.emplace_back(name);
+  if (!alone.empty()) {
+    text << "; alone, these shortcuts differ:";
+    for (const std::string& name : alone)
+      text << " " << name;
+  }
+  int first = -1;
+  {
+    detail::TItemsKeeper keeper(Chart);
+    // The shortest list whose pictures differ: its last item is where they part.
+    int lo = 1, hi = keeper.Count();
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      keeper.Keep(mid);
+      if (detail::Differs(Chart, Fast, Draw))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    keeper.Keep(lo);
+    if (detail::Differs(Chart, Fast, Draw)) first = lo - 1;
+  }
+  if (first < 0) return text.str() + "; no list of fewer items differs";
+  const TDisplayList& list = Chart.DisplayList();
+  const ItemRecord item = list.Item(first);
+  text << "; they part at item " << first << " (kind " << int{item.ItemKind} << ", layer "
+       << item.Layer << ")";
+  for (int r = 0; r < list.RunCount(); ++r) {
+    const TDisplayList::TRunView run = list.Run(r);
+    if (first >= run.First && first < run.First + run.Count) {
+      text << " in run " << r << " of items " << run.First << ".." << run.First + run.Count - 1;
+      break;
+    }
+  }
+  return text.str();
+}
+
+// "" when the picture drawn with Fast is the one drawn item by item, else what Explain says.
+inline std::string CompareWithItemByItem(TPlotvane& Chart, const TRenderShortcuts& Fast,
+                                         const TDraw& Draw) {
+  if (!detail::Differs(Chart, Fast, Draw)) return "";
+  return Explain(Chart, Fast, Draw);
+}
+
+}  // namespace zrb::shortcuttest

@@ -554,8 +554,15 @@ class TCustomPlotvane : public platform::TCustomControl {
   void AutoRange(int Layer, double MarginPercent);
   // MarginPercent widens each side by that percentage of the span; a span below MinSpanPercent of
   // the centre value is widened. A layer without items gets -1..1; the chart then repaints.
+  // Non-finite samples take no part, and no end goes beyond the largest double. Where the fit
+  // would leave a logarithmic axis reversed, empty or showing none of its positive data (a
+  // refused end at or below zero keeps its old value), that axis is fitted to its positive
+  // samples instead.
   void AutoRange(int Layer, double MarginPercent, double MinSpanPercent);
-  // Extents of Layer's items widened by the margin and the minimum span.
+  // Extents of Layer's items, every sample included, widened by the margin and the minimum span
+  // (on a logarithmic axis with a low end at or below zero the margin is a share of ln XHi).
+  // A layer with no items gives zeros; one whose items are all placed in pixels keeps the start
+  // values 1.7e308 for the lows and -1.7e308 for the highs.
   void GetDataExtents(int Layer, double MarginPercent, double MinSpanPercent, double& XLo,
                       double& YLo, double& XHi, double& YHi) const;
 

@@ -121,8 +121,8 @@ TEST(HostileInput, AutoRangeIgnoresNonFiniteSamples) {
   }
 }
 
-// On a logarithmic axis, samples at or below zero cannot be shown; the positive ones give the
-// range, which is then always positive and ascending.
+// On a logarithmic axis, samples at or below zero cannot be shown; the range is always positive
+// and ascending and shows the positive ones.
 TEST(HostileInput, LogarithmicAutoRangeWithDataAtZeroIsPositive) {
   auto chart = MakePaintableChart();
   chart->MoveTo(0, 0);
@@ -135,15 +135,48 @@ TEST(HostileInput, LogarithmicAutoRangeWithDataAtZeroIsPositive) {
     chart->AutoRange(layer, 15);
     const TScaleProps& x = *chart->LayerScaleX(1);
     EXPECT_GT(x.RangeLow(), 0) << layer;
-    EXPECT_LT(x.RangeLow(), 1) << layer;
+    EXPECT_LE(x.RangeLow(), 1) << layer;
     EXPECT_GT(x.RangeHigh(), 100) << layer;
-    EXPECT_NEAR(std::log10(x.RangeLow()), -0.3, 1e-9) << layer;
     EXPECT_NEAR(std::log10(x.RangeHigh()), 2.3, 1e-9) << layer;
   }
 }
 
-// Zoom-out drags multiply the span each time; the ranges stop at the largest finite span and
-// zooming in again narrows them.
+// Data at the ends of the double range: the fitted range keeps them inside, with ends no
+// further out than the largest doubles, and the chart paints them inside its area.
+TEST(HostileInput, AutoRangeOfDataWiderThanADoubleSpanKeepsTheDataInside) {
+  for (const double margin : {0.0, 10.0, 100.0}) {
+    for (int layer : {1, 0}) {
+      auto chart = MakePaintableChart();
+      chart->MoveTo(-1e308, -DBL_MAX);
+      chart->LineTo(1e308, DBL_MAX);
+      chart->AutoRange(layer, margin);
+      const TScaleProps& x = *chart->LayerScaleX(1);
+      const TScaleProps& y = *chart->LayerScaleY(1);
+      const double wantX = margin == 10 ? 1.2e308 : margin == 0 ? 1e308 : DBL_MAX;
+      EXPECT_DOUBLE_EQ(x.RangeLow(), -wantX) << margin << " " << layer;
+      EXPECT_DOUBLE_EQ(x.RangeHigh(), wantX) << margin << " " << layer;
+      EXPECT_EQ(y.RangeLow(), -DBL_MAX) << margin << " " << layer;
+      EXPECT_EQ(y.RangeHigh(), DBL_MAX) << margin << " " << layer;
+      chart->Paint();
+      const TChartArea area = chart->ChartArea();
+      for (const double v : {-1e308, 0.0, 1e308}) {
+        int px, py;
+        chart->WorldToPixel(1, v, v, px, py);
+        EXPECT_GE(px, area.Left) << v;
+        EXPECT_LE(px, area.Right) << v;
+        EXPECT_GE(py, area.Top) << v;
+        EXPECT_LE(py, area.Bottom) << v;
+      }
+      int px, py;
+      chart->WorldToPixel(1, 0, 0, px, py);
+      EXPECT_NEAR(px, (area.Left + area.Right) / 2.0, 1);
+      EXPECT_NEAR(py, (area.Top + area.Bottom) / 2.0, 1);
+    }
+  }
+}
+
+// Zoom-out drags multiply the span each time; the ends stop at the largest doubles and zooming
+// in again narrows them.
 TEST(HostileInput, ZoomOutClampsAtTheLargestFiniteSpanAndZoomsBackIn) {
   auto chart = MakePaintableChart(400, 300);
   chart->SetMouseAction(TMouseActMode::maZoomDrag);
@@ -160,11 +193,10 @@ TEST(HostileInput, ZoomOutClampsAtTheLargestFiniteSpanAndZoomsBackIn) {
   const TScaleProps& x = *chart->LayerScaleX(1);
   ASSERT_TRUE(std::isfinite(x.RangeLow()));
   ASSERT_TRUE(std::isfinite(x.RangeHigh()));
-  EXPECT_TRUE(std::isfinite(x.RangeHigh() - x.RangeLow()));
-  EXPECT_GT(x.RangeHigh() - x.RangeLow(), DBL_MAX / 4);
-  const double wide = x.RangeHigh() - x.RangeLow();
+  const long double wide = static_cast<long double>(x.RangeHigh()) - x.RangeLow();
+  EXPECT_GT(wide, DBL_MAX);
   drag(60, 300);  // in
-  EXPECT_LT(x.RangeHigh() - x.RangeLow(), wide * 0.7);
+  EXPECT_LT(static_cast<long double>(x.RangeHigh()) - x.RangeLow(), wide * 0.7);
   EXPECT_TRUE(std::isfinite(chart->LayerScaleY(1)->RangeLow()));
 }
 

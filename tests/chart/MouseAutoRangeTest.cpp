@@ -1,5 +1,6 @@
 // Fitting layers to their items: the extents of a layer's items, margins (linear and
 // logarithmic), minimum spans, joins, and the layers that have nothing to fit.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,21 +26,25 @@ struct ExtentsCase {
   std::vector<ItemRecord> Items;
   double MarginPercent, MinSpanPercent;
   TRange Expected;
+  bool LogX = false, LogY = false;
 };
 
 class DataExtentsTest : public MouseTest, public ::testing::WithParamInterface<ExtentsCase> {};
 
 TEST_P(DataExtentsTest, CoversTheLayersItems) {
+  Chart->SetSingleLayerRange(1, 1, 1, 10, 10);
+  Chart->LayerScaleX(1)->SetLogarithmic(GetParam().LogX);
+  Chart->LayerScaleY(1)->SetLogarithmic(GetParam().LogY);
   for (const ItemRecord& item : GetParam().Items)
     Chart->AppendItem(item);
   TRange r;
   Chart->GetDataExtents(1, GetParam().MarginPercent, GetParam().MinSpanPercent, r.LoX, r.LoY, r.HiX,
                         r.HiY);
   const TRange& e = GetParam().Expected;
-  EXPECT_NEAR(r.LoX, e.LoX, 1e-12);
-  EXPECT_NEAR(r.LoY, e.LoY, 1e-12);
-  EXPECT_NEAR(r.HiX, e.HiX, 1e-12);
-  EXPECT_NEAR(r.HiY, e.HiY, 1e-12);
+  EXPECT_NEAR(r.LoX, e.LoX, 1e-12 * std::max(1.0, std::fabs(e.LoX)));
+  EXPECT_NEAR(r.LoY, e.LoY, 1e-12 * std::max(1.0, std::fabs(e.LoY)));
+  EXPECT_NEAR(r.HiX, e.HiX, 1e-12 * std::max(1.0, std::fabs(e.HiX)));
+  EXPECT_NEAR(r.HiY, e.HiY, 1e-12 * std::max(1.0, std::fabs(e.HiY)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {Item(ikMoveTo, 1, 99, -101), Item(ikLineTo, 1, 101, -99)},
                     0,
                     10,
-                    {89, -101, 111, -99}}),
+                    {89, -101, 111, -99}},
+        // On logarithmic axes every sample counts, and a low end at or below zero takes the
+        // margin from the logarithm of the high end alone.
+        ExtentsCase{"LogarithmicLowAtZero",
+                    {Item(ikMoveTo, 1, 0, 1), Item(ikLineTo, 1, 100, 2)},
+                    10,
+                    0,
+                    {0, 0.9, std::pow(100.0, 1.1), 2.1},
+                    true},
+        ExtentsCase{"LogarithmicEllipseBelowZero",
+                    {Item(ikEllipse, 1, 5, 1, 2, 3)},
+                    50,
+                    0,
+                    {3 * std::pow(7.0 / 3, -0.5), -1, 7 * std::pow(7.0 / 3, 0.5), 8},
+                    true,
+                    true},
+        ExtentsCase{"LogarithmicPositive",
+                    {Item(ikMoveTo, 1, 1, 10), Item(ikLineTo, 1, 1000, 1000)},
+                    15,
+                    0,
+                    {std::pow(1000.0, -0.15), 10 * std::pow(100.0, -0.15), std::pow(1000.0, 1.15),
+                     1000 * std::pow(100.0, 0.15)},
+                    true,
+                    true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MouseTest, AutoRangeOfOneLayer) {
@@ -98,6 +126,61 @@ TEST_F(MouseTest, LogarithmicMarginIsAShareOfTheLogarithmicSpan) {
   EXPECT_NEAR(r.HiX, std::pow(1000.0, 1.15), 1e-9);
   EXPECT_NEAR(r.LoY, -0.15, 1e-12);
   EXPECT_NEAR(r.HiY, 1.15, 1e-12);
+}
+
+// Where the steps give a logarithmic axis a forward range that shows the data, that range is
+// taken, whatever samples lie at or below zero: the refused low end keeps its old value.
+TEST_F(MouseTest, LogarithmicAutoRangeTakesTheStepsWhereTheyShowTheData) {
+  for (int layer : {1, 0}) {
+    Chart->ClearItems();
+    Chart->SetSingleLayerRange(1, 1, 0, 10, 1);
+    Chart->LayerScaleX(1)->SetLogarithmic(true);
+    Chart->AppendItem(Item(ikMoveTo, 1, 0, 0));
+    Chart->AppendItem(Item(ikLineTo, 1, 1, 1));
+    Chart->AppendItem(Item(ikLineTo, 1, 100, 2));
+    Chart->AutoRange(layer, 15);
+    const TRange r = Range(1);
+    EXPECT_EQ(r.LoX, 1) << layer;
+    EXPECT_NEAR(r.HiX, std::pow(100.0, 1.15), 1e-12 * r.HiX) << layer;
+    EXPECT_NEAR(r.LoY, -0.3, 1e-12) << layer;
+    EXPECT_NEAR(r.HiY, 2.3, 1e-12) << layer;
+  }
+}
+
+// Where they would leave it reversed, empty, or showing none of its positive data, the axis is
+// fitted to the positive samples with the same margin, and stays positive and forward.
+TEST_F(MouseTest, LogarithmicAutoRangeFallsBackToThePositiveSamples) {
+  struct TCase {
+    const char* Name;
+    double Lo, Hi;                // the range before
+    std::vector<double> Samples;  // X values
+    double Margin, ExpectLo, ExpectHi;
+  };
+  const TCase cases[] = {
+      // The old low 1000 stays and lies above the new high 10^2.3: reversed.
+      {"Reversed", 1000, 10000, {0, 1, 100}, 15, std::pow(10.0, -0.3), std::pow(10.0, 2.3)},
+      // 150 .. 10^2.3 is forward but shows nothing of 1 .. 100.
+      {"ShowsNoData", 150, 1000, {0, 1, 100}, 15, std::pow(10.0, -0.3), std::pow(10.0, 2.3)},
+      // One positive sample: equal ends a decade apart, as a unit apart would reach zero.
+      {"OnePositiveSample", 1, 10, {-3, 0.5, -3}, 0, 0.05, 5},
+      // Equal ends -1 .. 1 keep the old low 1 and would give 1 .. 1, which cannot be mapped;
+      // without a positive sample to fit, the axis keeps its range.
+      {"NothingPositive", 1, 10, {0, 0}, 0, 1, 10},
+  };
+  for (const TCase& c : cases) {
+    for (int layer : {1, 0}) {
+      Chart->ClearItems();
+      Chart->LayerScaleX(1)->SetLogarithmic(false);
+      Chart->SetSingleLayerRange(1, c.Lo, 0, c.Hi, 1);
+      Chart->LayerScaleX(1)->SetLogarithmic(true);
+      for (double x : c.Samples)
+        Chart->AppendItem(Item(ikLineTo, 1, x, 1));
+      Chart->AutoRange(layer, c.Margin);
+      const TRange r = Range(1);
+      EXPECT_NEAR(r.LoX, c.ExpectLo, 1e-12 * c.ExpectLo) << c.Name << " " << layer;
+      EXPECT_NEAR(r.HiX, c.ExpectHi, 1e-12 * c.ExpectHi) << c.Name << " " << layer;
+    }
+  }
 }
 
 TEST_F(MouseTest, IsometricAutoRangeDerivesTheYSpanFromTheXSpan) {

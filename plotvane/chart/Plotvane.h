@@ -20,10 +20,14 @@
 #include "plotvane/base/CrossHair.h"
 #include "plotvane/base/Errors.h"
 #include "plotvane/base/Liveness.h"
+#include "plotvane/chart/ChartObserver.h"
 #include "plotvane/chart/ChartProps.h"
 #include "plotvane/chart/DisplayList.h"
 #include "plotvane/chart/JointLayers.h"
+#include "plotvane/chart/Legend.h"
 #include "plotvane/chart/ScaleProps.h"
+#include "plotvane/chart/Series.h"
+#include "plotvane/chart/ValueReadout.h"
 #include "plotvane/platform/Controls.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/scale/Scale.h"
@@ -607,6 +611,38 @@ class TCustomPlotvane : public platform::TCustomControl {
   void NotifySharingGroup();
 
   // ============================================================================================
+  // Named series, the legend, the value readout and the observer (PlotvaneSeries.cpp)
+  // ============================================================================================
+  // Starts a series named Name at the next item appended, with the current DataColor, PenStyle,
+  // LineWidth, FillColor and CurrentLayer; the series before it ends there. Returns its index
+  // (from 0). ClearItems forgets every series.
+  int AddSeries(const std::string& Name);
+  // Ends the growing series at the items appended so far.
+  void EndSeries();
+  int SeriesCount() const { return static_cast<int>(FSeries.size()); }
+  // Series Index, 0 <= Index < SeriesCount (std::out_of_range otherwise). A change made through
+  // the reference shows at the next repaint.
+  const TSeries& Series(int Index) const { return FSeries.at(static_cast<std::size_t>(Index)); }
+  TSeries& Series(int Index) { return FSeries.at(static_cast<std::size_t>(Index)); }
+  // Names series Index (std::out_of_range for another index), then RepaintRule.
+  void SetSeriesName(int Index, const std::string& Name);
+  void ClearSeries();
+
+  // The legend of the named series (hidden by default) and the value readout (off by default).
+  // Their changes repaint under the RepaintRule. With MouseAction maDragLabel a drag that starts
+  // on the legend moves it.
+  TLegend* Legend() { return FLegend.get(); }
+  const TLegend* Legend() const { return FLegend.get(); }
+  TValueReadout* ValueReadout() { return FReadout.get(); }
+  const TValueReadout* ValueReadout() const { return FReadout.get(); }
+  // Draws the legend onto Canvas, the chart area's top-left corner at (OffsetX, OffsetY).
+  void DrawLegend(platform::TCanvas& Canvas, int OffsetX, int OffsetY);
+
+  // The one observer of this chart (null for none; not owned, not copied by Assign).
+  TChartObserver* Observer() const { return FObserver; }
+  void SetObserver(TChartObserver* Value) { FObserver = Value; }
+
+  // ============================================================================================
   // Wheel zoom (PlotvaneWheel.cpp), view history (PlotvaneHistory.cpp), keyboard navigation
   // (PlotvaneKeys.cpp) and export (PlotvaneExport.cpp). All of it is off until switched on.
   // ============================================================================================
@@ -925,6 +961,27 @@ class TCustomPlotvane : public platform::TCustomControl {
   bool FKeyboardNavigation = false;
   // The character that follows a keypad plus or minus already handled as a key.
   bool FSkipZoomChar = false;
+
+  // --- named series, legend, value readout, observer (PlotvaneSeries.cpp) ---
+  std::unique_ptr<TLegend> MakeLegend();
+  std::unique_ptr<TValueReadout> MakeReadout();
+  // OnZoomPan and OnViewChange, each followed by the observer's call.
+  void RaiseZoomPan();
+  void RaiseViewChange();
+  // Every mouse movement: the readout follows (InChart) or goes, then the observer hears of it.
+  void FollowMouse(bool InChart, int X, int Y, double WorldX, double WorldY);
+  // The window's picture was drawn again: the readout goes back on it, the observer hears.
+  void SurfaceRedrawn();
+  // The readout looks again where the cursor was and goes back on the new picture.
+  void RefreshReadout();
+  void DrawReadout();
+  // The first step of a label drag: true when it takes the legend instead.
+  bool BeginLegendDrag(int X, int Y);
+  std::vector<TSeries> FSeries;
+  std::unique_ptr<TLegend> FLegend = MakeLegend();
+  std::unique_ptr<TValueReadout> FReadout = MakeReadout();
+  TChartObserver* FObserver = nullptr;
+  bool FLegendDragging = false;
 
   // --- sharing helpers (owned by the data sharing) ---
   // Takes User out of this chart's DataUsers, moving the later slots down in order.

@@ -355,9 +355,11 @@ bool TCustomPlotvane::MayPaint() const {
 // in progress has finished, instead of nesting in it (see TRepaintGate).
 void TCustomPlotvane::Paint() {
   if (!MayPaint()) return;
+  const TLiveness::TWatch alive = Watch();
   FRepaintGate.Run(FLiveness, [this] {
     if (MayPaint()) ComposePicture(*Canvas());
   });
+  if (!alive.Dead() && !FRepaintGate.Running()) SurfaceRedrawn();
 }
 
 void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {

@@ -123,12 +123,14 @@ void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AH
   } catch (const platform::EInvalidGraphic& e) {
     throw EZRBPlotvaneError(e.what());
   }
+  if (FObserver != nullptr) FObserver->Exported(FileName);
 }
 
 void TCustomPlotvane::CopyToClipboard(int AWidth, int AHeight) {
   platform::TBitmap picture;
   RenderPicture(picture, AWidth, AHeight);
   platform::CopyBitmapToClipboard(picture);
+  if (FObserver != nullptr) FObserver->Exported(std::string());
 }
 
 }  // namespace zrb

@@ -78,7 +78,7 @@ void TCustomPlotvane::ClearViewHistory() {
   FViewEntries.clear();
   FViewIndex = -1;
   FHomeView.reset();
-  if (had && OnViewChange) OnViewChange(this);
+  if (had) RaiseViewChange();
 }
 
 void TCustomPlotvane::PushView(const TChartView& View) {
@@ -96,7 +96,7 @@ void TCustomPlotvane::RecordView() {
   const int count = ViewHistoryCount();
   const int index = FViewIndex;
   PushView(CurrentView());
-  if ((count != ViewHistoryCount() || index != FViewIndex) && OnViewChange) OnViewChange(this);
+  if (count != ViewHistoryCount() || index != FViewIndex) RaiseViewChange();
 }
 
 void TCustomPlotvane::RecordChange(const TChartView& Before) {
@@ -106,7 +106,7 @@ void TCustomPlotvane::RecordChange(const TChartView& Before) {
   // code set without recording it.
   PushView(Before);
   PushView(after);
-  if (OnViewChange) OnViewChange(this);
+  RaiseViewChange();
 }
 
 void TCustomPlotvane::RecordDragIfOn(platform::TMouseButton Button) {
@@ -133,9 +133,9 @@ bool TCustomPlotvane::GoToView(int Index) {
   const TLiveness::TWatch alive = Watch();
   ApplyView(FViewEntries[Index]);
   if (alive.Dead()) return true;
-  if (OnZoomPan) OnZoomPan(this);
+  RaiseZoomPan();
   if (alive.Dead()) return true;
-  if (OnViewChange) OnViewChange(this);
+  RaiseViewChange();
   return true;
 }
 

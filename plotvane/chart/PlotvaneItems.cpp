@@ -107,6 +107,8 @@ void TCustomPlotvane::ClearItems() {
   if (alive.Dead()) return;
   FDisplayList.Clear();
   SyncSharedItems();
+  ClearSeries();
+  if (FObserver != nullptr) FObserver->ItemsChanged();
 }
 
 void TCustomPlotvane::ShowItems() {
@@ -126,8 +128,11 @@ void TCustomPlotvane::ShowItems() {
       CopyWithCrossHairs(FMarginLeft, FMarginTop, *FChartBitmap, *Canvas());
     }
     if (alive.Dead()) return;
+    // The data area was drawn again without a full paint.
+    if (FAutoRedraw) RefreshReadout();
   }
   NotifySharingGroup();
+  if (!alive.Dead() && FObserver != nullptr) FObserver->ItemsChanged();
 }
 
 void TCustomPlotvane::SetAllocSize(int Value) {

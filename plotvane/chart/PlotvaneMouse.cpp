@@ -149,7 +149,7 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
     }
     if (alive.Dead()) return;
   }
-  if (OnZoomPan) OnZoomPan(this);
+  RaiseZoomPan();
   if (alive.Dead()) return;
   // This repaint also removes the frame.
   SetSuppressPaint(batch.Close());
@@ -158,10 +158,15 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
 void TCustomPlotvane::WMMouseMove(const platform::TWMMouseMove& Message) {
   const TLiveness::TWatch alive = Watch();
   TCustomControl::WMMouseMove(Message);
-  if (alive.Dead() || !OnMouseMoveInChart) return;
+  if (alive.Dead()) return;
   double x, y;
   PixelToWorld(FCurrentLayer, Message.XPos, Message.YPos, x, y);
-  OnMouseMoveInChart(this, ChartArea().Contains(Message.XPos, Message.YPos), Message.Keys, x, y);
+  const bool inChart = ChartArea().Contains(Message.XPos, Message.YPos);
+  if (OnMouseMoveInChart) {
+    OnMouseMoveInChart(this, inChart, Message.Keys, x, y);
+    if (alive.Dead()) return;
+  }
+  FollowMouse(inChart, Message.XPos, Message.YPos, x, y);
 }
 
 void TCustomPlotvane::MouseEnter() {
@@ -174,6 +179,7 @@ void TCustomPlotvane::MouseLeave() {
   const TLiveness::TWatch alive = Watch();
   TCustomControl::MouseLeave();
   if (!alive.Dead() && OnMouseLeave) OnMouseLeave(this);
+  if (!alive.Dead() && FReadout->HasPoint()) FollowMouse(false, -1, -1, 0.0, 0.0);
 }
 
 void TCustomPlotvane::RecordDragStart(int X, int Y) {
@@ -211,7 +217,7 @@ void TCustomPlotvane::DragRanges(platform::TShiftState Shift, int X, int Y) {
   }
   SetSuppressPaint(batch.Close());
   if (alive.Dead()) return;
-  if (OnZoomPan) OnZoomPan(this);
+  RaiseZoomPan();
 }
 
 void TCustomPlotvane::TrackZoomWindow(int& X, int& Y) {
@@ -323,12 +329,19 @@ void TCustomPlotvane::SelectNearestTextLabel(int X, int Y) {
 void TCustomPlotvane::DragTextLabel(platform::TShiftState Shift, int X, int Y) {
   if (!LeftHeld(Shift)) {
     FDragActive = false;
+    FLegendDragging = false;
     return;
   }
   if (!FDragActive) {
     RecordDragStart(X, Y);
-    SelectNearestTextLabel(X, Y);
+    if (!BeginLegendDrag(X, Y)) SelectNearestTextLabel(X, Y);
     FDragActive = true;
+    return;
+  }
+  if (FLegendDragging) {
+    const TLiveness::TWatch alive = Watch();
+    FLegend->DragTo(X - FMarginLeft, Y - FMarginTop);
+    if (!alive.Dead()) Paint();
     return;
   }
   // The anchor jumps to the mouse; no grab offset is kept.

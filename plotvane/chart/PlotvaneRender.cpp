@@ -94,6 +94,7 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   Canvas.Pen()->SetWidth(1);
 
   DrawTextLabels(Canvas, OffsetX, OffsetY);
+  DrawLegend(Canvas, OffsetX, OffsetY);
 
   if (OnDataRendered) OnDataRendered(this, &Canvas, eventTop, eventLeft);
   if (alive.Dead()) return;

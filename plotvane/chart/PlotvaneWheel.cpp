@@ -80,7 +80,7 @@ void TCustomPlotvane::ChangeRanges(const std::function<void()>& Change) {
   }
   SetSuppressPaint(saved);
   if (alive.Dead()) return;
-  if (OnZoomPan) OnZoomPan(this);
+  RaiseZoomPan();
 }
 
 void TCustomPlotvane::ZoomLayerAbout(int Layer, long double X, long double Y, long double Scale,

@@ -1,0 +1,104 @@
+// Named series, the legend that lists them, the value readout that follows the mouse along one of
+// them, and the observer that hears of the chart's changes after the program's own handlers.
+#include "plotvane/chart/Plotvane.h"
+
+namespace zrb {
+
+std::unique_ptr<TLegend> TCustomPlotvane::MakeLegend() {
+  auto legend = std::make_unique<TLegend>();
+  legend->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+  return legend;
+}
+
+std::unique_ptr<TValueReadout> TCustomPlotvane::MakeReadout() {
+  auto readout = std::make_unique<TValueReadout>();
+  readout->OnChange = [this](platform::TObject* Sender) { NotifyChanged(Sender); };
+  return readout;
+}
+
+int TCustomPlotvane::AddSeries(const std::string& Name) {
+  EndSeries();
+  TSeries s;
+  s.Name = Name;
+  s.Layer = FCurrentLayer;
+  s.Color = FDataColor;
+  s.PenStyle = FPenStyle;
+  s.LineWidth = FLineWidth;
+  s.FillColor = FFillColor;
+  s.First = ItemCount();
+  FSeries.push_back(std::move(s));
+  return SeriesCount() - 1;
+}
+
+void TCustomPlotvane::EndSeries() {
+  if (!FSeries.empty() && FSeries.back().End < 0) FSeries.back().End = ItemCount();
+}
+
+void TCustomPlotvane::SetSeriesName(int Index, const std::string& Name) {
+  Series(Index).Name = Name;
+  RepaintRule();
+}
+
+void TCustomPlotvane::ClearSeries() {
+  FSeries.clear();
+  FReadout->Update(*this, false, 0, 0);
+}
+
+void TCustomPlotvane::DrawLegend(platform::TCanvas& Canvas, int OffsetX, int OffsetY) {
+  if (!FLegend->Visible()) return;
+  const TChartArea area = ChartArea();
+  FLegend->Draw(Canvas, FSeries, OffsetX, OffsetY, area.Width() - 1, area.Height() - 1);
+}
+
+bool TCustomPlotvane::BeginLegendDrag(int X, int Y) {
+  FLegendDragging = FLegend->HitTest(X - FMarginLeft, Y - FMarginTop);
+  if (FLegendDragging) FLegend->BeginDrag(X - FMarginLeft, Y - FMarginTop);
+  return FLegendDragging;
+}
+
+void TCustomPlotvane::RaiseZoomPan() {
+  const TLiveness::TWatch alive = Watch();
+  if (OnZoomPan) OnZoomPan(this);
+  if (!alive.Dead() && FObserver != nullptr) FObserver->ZoomPanned();
+}
+
+void TCustomPlotvane::RaiseViewChange() {
+  const TLiveness::TWatch alive = Watch();
+  if (OnViewChange) OnViewChange(this);
+  if (!alive.Dead() && FObserver != nullptr) FObserver->ViewHistoryChanged();
+}
+
+void TCustomPlotvane::DrawReadout() {
+  const TChartArea area = ChartArea();
+  FReadout->DrawOverlay(Surface(), platform::TRect{area.Left, area.Top, area.Right, area.Bottom});
+}
+
+void TCustomPlotvane::FollowMouse(bool InChart, int X, int Y, double WorldX, double WorldY) {
+  // A zoom window is drawn in XOR over the picture: the overlay stays as it is meanwhile.
+  if ((FReadout->Enabled() || FReadout->HasPoint()) && FZoomState == TZoomState::zsNormal &&
+      FReadout->Update(*this, InChart, X, Y)) {
+    DrawReadout();
+    if (FObserver != nullptr) {
+      const TLiveness::TWatch alive = Watch();
+      FObserver->ReadoutChanged();
+      if (alive.Dead()) return;
+    }
+  }
+  if (FObserver != nullptr) FObserver->MouseMoved(InChart, X, Y, WorldX, WorldY);
+}
+
+void TCustomPlotvane::RefreshReadout() {
+  FReadout->ForgetOverlay();
+  if (!FReadout->HasPoint()) return;
+  // The data or the ranges may have changed under the cursor.
+  const platform::TPoint at = FReadout->Cursor();
+  FReadout->Update(*this, FReadout->Following(), at.X, at.Y);
+  DrawReadout();
+}
+
+void TCustomPlotvane::SurfaceRedrawn() {
+  RefreshReadout();
+  if (FObserver != nullptr) FObserver->Painted();
+}
+
+}  // namespace zrb

@@ -1,0 +1,287 @@
+#include "plotvane/chart/ValueReadout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "plotvane/base/Marks.h"
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/scale/DateTimeText.h"
+#include "plotvane/scale/ScaleLabels.h"
+
+namespace zrb {
+
+using platform::TBitmap;
+using platform::TBrushStyle;
+using platform::TPenStyle;
+using platform::TPoint;
+using platform::TRect;
+
+namespace {
+
+std::string Trimmed(std::string Text) {
+  const auto first = Text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : Text.substr(first);
+}
+
+// The text lines of Text, split at line feeds.
+std::vector<std::string_view> Lines(std::string_view Text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = Text.find('\n', start);
+    lines.push_back(Text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string FormatAxisValue(const TScaleProps& Axis, double Value) {
+  if (!std::isfinite(Value)) return FormatTickNumber(0, Value);
+  switch (Axis.LabelType()) {
+    case TFigType::ftDateTime: {
+      const TDTLabel& f = *Axis.DateFormat();
+      const TDateLayout date =
+          BuildDateFormat(f.MonthName(), f.YearLength(), f.DateOrder(), f.DateSeparator());
+      const TDateLayout time =
+          TimeOfDayLayout(TTimeOfDayMode::Seconds, f.TimeFormat(), f.TimeSeparator());
+      return FormatDateTimeValue(date, Value) + " " + FormatDateTimeValue(time, Value);
+    }
+    case TFigType::ftTime:
+      return Trimmed(FormatSeconds(Value, true));
+    default:
+      break;
+  }
+  const double lo = Axis.RangeLow(), hi = Axis.RangeHigh();
+  int decimals = Axis.Logarithmic()
+                     ? AutoDecPlacesLog(Axis.DecPlaces(), std::min(lo, hi), std::max(lo, hi))
+                     : AutoDecPlaces(Axis.DecPlaces(), hi, lo);
+  // The readout names a point between the ticks: one digit finer than their labels.
+  if (decimals >= 0) decimals = std::min(decimals + 1, 15);
+  return ApplyInscript(Trimmed(FormatTickNumber(decimals, Value)), Axis.ScaleInscript());
+}
+
+TValueReadout::TValueReadout() {
+  FFont.OnChange = [this](platform::TObject*) { Changed(); };
+}
+
+void TValueReadout::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+void TValueReadout::SetEnabled(bool Value) {
+  FEnabled = Value;
+  if (!Value) FIndex = -1;
+  Changed();
+}
+
+void TValueReadout::SetSeries(int Value) {
+  FSeries = Value;
+  FCheckedFirst = -1;
+  FIndex = -1;
+  Changed();
+}
+
+void TValueReadout::SetStyle(TReadoutStyle Value) {
+  FStyle = Value;
+  Changed();
+}
+
+void TValueReadout::SetMarkType(std::uint8_t Value) {
+  FMarkType = Value;
+  Changed();
+}
+
+void TValueReadout::SetColor(platform::TColor Value) {
+  FColor = Value;
+  Changed();
+}
+
+void TValueReadout::SetColorBkg(platform::TColor Value) {
+  FColorBkg = Value;
+  Changed();
+}
+
+int TValueReadout::FindNearest(const TCustomPlotvane& Chart, const TSeries& Series, int X, int Y) {
+  const TDisplayList& list = Chart.DisplayList();
+  const int first = std::max(Series.First, 0);
+  const int end = Series.End < 0 ? list.Count() : std::min(Series.End, list.Count());
+  if (first >= end) return -1;
+
+  // The order of X is checked once for every item; later searches only look at new ones.
+  if (FCheckedFirst != first || FCheckedEnd > end) {
+    FCheckedFirst = first;
+    FCheckedEnd = first;
+    FMonotone = true;
+    FLastX = -std::numeric_limits<double>::infinity();
+  }
+  for (int i = FCheckedEnd; i < end && FMonotone;) {
+    int available = 0;
+    const TWorldPoint* p = list.Points(i, end - i, available);
+    for (int k = 0; k < available; ++k) {
+      // A NaN fails the test, as a decreasing X does.
+      if (!(p[k].X >= FLastX) || !std::isfinite(p[k].Y)) {
+        FMonotone = false;
+        break;
+      }
+      FLastX = p[k].X;
+    }
+    i += available;
+    FCheckedEnd = i;
+  }
+
+  const int layer = Series.Layer;
+  const auto distance = [&](int Index) {
+    const TWorldPoint p = list.PointAt(Index);
+    int px, py;
+    Chart.WorldToPixel(layer, p.X, p.Y, px, py);
+    const long long dx = static_cast<long long>(px) - X, dy = static_cast<long long>(py) - Y;
+    return std::pair<long long, long long>{dx * dx, dy * dy};
+  };
+
+  if (FMonotone) {
+    double wx, wy;
+    Chart.PixelToWorld(layer, X, Y, wx, wy);
+    int lo = first, hi = end;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (list.PointAt(mid).X < wx)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    // The nearer in X of the points on either side of the cursor's X; on a tie the nearer in Y.
+    int best = -1;
+    std::pair<long long, long long> bestD{};
+    for (int i : {lo - 1, lo}) {
+      if (i < first || i >= end) continue;
+      const auto d = distance(i);
+      if (best < 0 || d < bestD) {
+        best = i;
+        bestD = d;
+      }
+    }
+    return best;
+  }
+
+  int best = -1;
+  long long bestD = std::numeric_limits<long long>::max();
+  for (int i = first; i < end; ++i) {
+    const TWorldPoint p = list.PointAt(i);
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+    const auto d = distance(i);
+    const long long sum = d.first + d.second;
+    if (sum < bestD) {
+      best = i;
+      bestD = sum;
+    }
+  }
+  return best;
+}
+
+bool TValueReadout::Update(const TCustomPlotvane& Chart, bool Follow, int X, int Y) {
+  FFollowing = Follow;
+  FCursor = TPoint{X, Y};
+  int index = -1;
+  const TSeries* series = nullptr;
+  if (FEnabled && Follow && FSeries >= 0 && FSeries < Chart.SeriesCount()) {
+    series = &Chart.Series(FSeries);
+    index = FindNearest(Chart, *series, X, Y);
+  }
+  if (index < 0) {
+    const bool changed = FIndex >= 0;
+    FIndex = -1;
+    FText.clear();
+    return changed;
+  }
+  const TWorldPoint p = Chart.DisplayList().PointAt(index);
+  TPoint pixel;
+  Chart.WorldToPixel(series->Layer, p.X, p.Y, pixel.X, pixel.Y);
+  std::string text = series->Name.empty() ? std::string() : series->Name + "\n";
+  text += FormatAxisValue(*Chart.LayerScaleX(series->Layer), p.X) + "\n" +
+          FormatAxisValue(*Chart.LayerScaleY(series->Layer), p.Y);
+  const bool changed =
+      index != FIndex || pixel != FPixel || text != FText || p.X != FPointX || p.Y != FPointY;
+  FIndex = index;
+  FPointX = p.X;
+  FPointY = p.Y;
+  FPixel = pixel;
+  FText = std::move(text);
+  return changed;
+}
+
+void TValueReadout::EraseOverlay(TBitmap& Surface) {
+  if (FUnder && FUnderRect.Width() > 0 && FUnderRect.Height() > 0)
+    Surface.Canvas()->CopyRect(FUnderRect, *FUnder,
+                               TRect{0, 0, FUnderRect.Width(), FUnderRect.Height()});
+  FUnderRect = TRect{};
+}
+
+void TValueReadout::DrawOverlay(TBitmap& Surface, const TRect& Area) {
+  EraseOverlay(Surface);
+  if (FIndex < 0 || Area.Width() <= 0 || Area.Height() <= 0) return;
+  // Only a point shown in the data area is marked.
+  if (FPixel.X < Area.Left || FPixel.X >= Area.Right || FPixel.Y < Area.Top ||
+      FPixel.Y >= Area.Bottom)
+    return;
+  platform::TCanvas& c = *Surface.Canvas();
+
+  // The mark reaches at most 8 pixels from its centre.
+  TRect cover{FPixel.X - 8, FPixel.Y - 8, FPixel.X + 9, FPixel.Y + 9};
+  TRect box{};
+  std::vector<std::string_view> lines;
+  int lineHeight = 0;
+  if (FStyle == TReadoutStyle::rsLabel) {
+    c.Font()->Assign(&FFont);
+    lines = Lines(FText);
+    int widest = 0;
+    for (std::string_view l : lines)
+      widest = std::max(widest, c.TextWidth(l));
+    lineHeight = c.TextHeight("Ag");
+    const int w = widest + 8, h = static_cast<int>(lines.size()) * lineHeight + 4;
+    // Up and to the right of the point, turned to whichever side has room in the area.
+    int x = FPixel.X + 10, y = FPixel.Y - 10 - h;
+    if (x + w > Area.Right) x = FPixel.X - 10 - w;
+    if (y < Area.Top) y = FPixel.Y + 10;
+    x = std::clamp(x, Area.Left, std::max(Area.Left, Area.Right - w));
+    y = std::clamp(y, Area.Top, std::max(Area.Top, Area.Bottom - h));
+    box = TRect{x, y, x + w, y + h};
+    cover = TRect{std::min(cover.Left, box.Left), std::min(cover.Top, box.Top),
+                  std::max(cover.Right, box.Right), std::max(cover.Bottom, box.Bottom)};
+  }
+  cover = TRect{std::max(cover.Left, Area.Left), std::max(cover.Top, Area.Top),
+                std::min(cover.Right, Area.Right), std::min(cover.Bottom, Area.Bottom)};
+  if (cover.Width() <= 0 || cover.Height() <= 0) return;
+  if (!FUnder) FUnder = std::make_unique<TBitmap>();
+  FUnder->SetSize(cover.Width(), cover.Height());
+  FUnder->Canvas()->CopyRect(TRect{0, 0, cover.Width(), cover.Height()}, Surface, cover);
+  FUnderRect = cover;
+
+  // Nothing of the overlay may land outside the data area.
+  const auto inside = [&](const TRect& R) {
+    return R.Left >= Area.Left && R.Top >= Area.Top && R.Right <= Area.Right &&
+           R.Bottom <= Area.Bottom;
+  };
+  c.Pen()->SetColor(FColor);
+  c.Pen()->SetStyle(TPenStyle::psSolid);
+  c.Pen()->SetWidth(1);
+  c.Pen()->SetMode(platform::TPenMode::pmCopy);
+  c.Brush()->SetStyle(TBrushStyle::bsSolid);
+  c.Brush()->SetColor(FColorBkg);
+  if (inside(TRect{FPixel.X - 8, FPixel.Y - 8, FPixel.X + 9, FPixel.Y + 9}))
+    DrawMark(c, FMarkType, FPixel.X, FPixel.Y);
+  if (box.Width() > 0 && inside(box)) {
+    c.Brush()->SetColor(FColorBkg);
+    c.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+    c.Font()->Assign(&FFont);
+    c.Brush()->SetStyle(TBrushStyle::bsClear);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      c.TextOut(box.Left + 4, box.Top + 2 + static_cast<int>(i) * lineHeight, lines[i]);
+    c.Brush()->SetStyle(TBrushStyle::bsSolid);
+  }
+}
+
+}  // namespace zrb

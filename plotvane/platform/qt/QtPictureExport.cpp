@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "plotvane/platform/PictureExport.h"
+#include "plotvane/platform/qt/QtPainterSink.h"
 #include "plotvane/platform/qt/QtRuntime.h"
 #include "plotvane/platform/qt/QtText.h"
 
@@ -144,8 +145,11 @@ Qt::PenStyle QtPenStyle(TPenStyle Style) {
 
 class TQtVectorDocument final : public TVectorDocument {
  public:
+  // Draws on a painter of the caller's: nothing is written, Finish does nothing.
+  explicit TQtVectorDocument(QPainter& Painter)
+      : FPainter(Painter), FExternal(true), FClipsText(true) {}
   TQtVectorDocument(const std::string& FileName, TPictureFormat Format, int Width, int Height)
-      : FName(FileName), FFile(QString::fromStdString(FileName)) {
+      : FName(FileName), FFile(QString::fromStdString(FileName)), FPainter(FOwnPainter) {
     RefuseInexactName(FileName);
     qt::EnsureQtApplication();
     if (Width <= 0 || Height <= 0)
@@ -173,11 +177,12 @@ class TQtVectorDocument final : public TVectorDocument {
     if (!begun) throw EInvalidGraphic("Cannot write " + Quoted(FileName) + ": not a vector format");
   }
   ~TQtVectorDocument() override {
-    if (FPainter.isActive()) FPainter.end();
+    if (!FExternal && FPainter.isActive()) FPainter.end();
     // Without Finish the temporary file goes and the name is left as it was.
   }
 
   void Finish() override {
+    if (FExternal) return;
     if (!FPainter.end() || !FFile.commit())
       throw EInvalidGraphic("Cannot write " + Quoted(FName) + ": " +
                             FFile.errorString().toStdString());
@@ -372,7 +377,9 @@ class TQtVectorDocument final : public TVectorDocument {
   QSaveFile FFile;
   std::unique_ptr<QSvgGenerator> FSvg;
   std::unique_ptr<QPdfWriter> FPdf;
-  QPainter FPainter;
+  QPainter FOwnPainter;
+  QPainter& FPainter;
+  bool FExternal = false;
   bool FClipsText = false;
 };
 
@@ -382,6 +389,10 @@ std::unique_ptr<TVectorDocument> CreateVectorDocument(const std::string& FileNam
                                                       TPictureFormat Format, int Width,
                                                       int Height) {
   return std::make_unique<TQtVectorDocument>(FileName, Format, Width, Height);
+}
+
+std::unique_ptr<TVectorSink> qt::CreatePainterSink(QPainter& Painter) {
+  return std::make_unique<TQtVectorDocument>(Painter);
 }
 
 }  // namespace platform

@@ -44,7 +44,8 @@ foreach(module ${PLOTVANE_MODULES})
   install(DIRECTORY ${PLOTVANE_SOURCE_ROOT}/${module}/
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plotvane/${module}
           FILES_MATCHING PATTERN "*.h"
-          PATTERN "qt" EXCLUDE)
+          PATTERN "qt" EXCLUDE
+          PATTERN "designer" EXCLUDE)
 endforeach()
 foreach(header ${PLOTVANE_TOP_HEADERS})
   install(FILES ${PLOTVANE_SOURCE_ROOT}/${header}

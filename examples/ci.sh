@@ -11,7 +11,7 @@ prefix="$work/prefix"
 
 echo "== install into a temporary prefix"
 cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-  -DPLOTVANE_BUILD_TESTS=OFF -DPLOTVANE_BUILD_BENCH=OFF >/dev/null
+  -DPLOTVANE_BUILD_TESTS=OFF -DPLOTVANE_BUILD_BENCH=OFF -DPLOTVANE_BUILD_DESIGNER_PLUGIN=ON >/dev/null
 cmake --build "$work/build" >/dev/null
 cmake --install "$work/build" --prefix "$prefix" >/dev/null
 if find "$prefix/include" -path '*/qt/*' | grep -q .; then
@@ -59,4 +59,36 @@ PROGRAM
 c++ -std=c++20 -o "$work/small" "$work/small.cpp" $(pkg-config --cflags --libs plotvane) \
   -Wl,-rpath,"$prefix/lib"
 QT_QPA_PLATFORM=offscreen "$work/small"
-echo "the installed chart works from CMake and from pkg-config"
+
+echo "== load the Designer plugin as Designer does and list what it shows"
+cat >"$work/probe.cpp" <<'PROGRAM'
+#include <QApplication>
+#include <QMetaProperty>
+#include <QPluginLoader>
+#include <QWidget>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+#include <cstdio>
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QPluginLoader loader(QString::fromLocal8Bit(argv[1]));
+  auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
+  if (plugin == nullptr) {
+    std::fprintf(stderr, "%s\n", qPrintable(loader.errorString()));
+    return 1;
+  }
+  QWidget* widget = plugin->createWidget(nullptr);
+  std::printf("%s (group %s, #include <%s>)\n", qPrintable(plugin->name()),
+              qPrintable(plugin->group()), qPrintable(plugin->includeFile()));
+  const QMetaObject* meta = widget->metaObject();
+  for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+    std::printf("  %s %s\n", meta->property(i).typeName(), meta->property(i).name());
+  delete widget;
+  return 0;
+}
+PROGRAM
+plugin=$(find "$prefix" -name libplotvane_designer.so -path '*/designer/*')
+# shellcheck disable=SC2046
+c++ -std=c++20 -fPIC -o "$work/probe" "$work/probe.cpp" $(pkg-config --cflags --libs Qt6UiPlugin Qt6Widgets)
+QT_QPA_PLATFORM=offscreen "$work/probe" "$plugin" | tee "$work/probe.txt"
+grep -q "wheelZoom" "$work/probe.txt" && grep -q "legendVisible" "$work/probe.txt"
+echo "the installed chart works from CMake and from pkg-config, and in Designer"

@@ -12,7 +12,7 @@ cd "$here"
 
 packages=(
   build-essential cmake ninja-build pkg-config clang
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-apps imagemagick

@@ -1,0 +1,30 @@
+// Qt Designer's entry for PlotvaneWidget: it appears in the widget box under "Plotvane", can be
+// placed on any form, and shows the widget's properties (interaction, margins, colours, grid,
+// caption, legend, readout) in the property editor.
+#pragma once
+
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+class PlotvaneDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
+  Q_INTERFACES(QDesignerCustomWidgetInterface)
+
+ public:
+  explicit PlotvaneDesignerPlugin(QObject* parent = nullptr);
+
+  QString name() const override;
+  QString group() const override;
+  QString toolTip() const override;
+  QString whatsThis() const override;
+  QString includeFile() const override;
+  QIcon icon() const override;
+  bool isContainer() const override;
+  QWidget* createWidget(QWidget* parent) override;
+  bool isInitialized() const override;
+  void initialize(QDesignerFormEditorInterface* core) override;
+  QString domXml() const override;
+
+ private:
+  bool FInitialized = false;
+};

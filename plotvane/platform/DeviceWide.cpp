@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 #include "plotvane/platform/Device.h"
 
@@ -62,20 +64,64 @@ void AddSegmentBand(TSpanRegion& Region, TPoint64 P1, TPoint64 P2, int PenWidth)
 // is drawn with this width.
 constexpr int kWidestRoundPen = 1 << 18;
 
+namespace {
+
+// The round pen's disc of width W, as the classic elliptic region of the box
+// (-W/2, -W/2) - ((W+1)/2 + 1, (W+1)/2 + 1); its rows run downwards. A pen's disc is the same at
+// every paint, and a wide one takes a walk as long as its width, so the last one is kept (per
+// thread, as pictures may be drawn on several).
+const std::vector<TRowSpan>& PenDisc(int W) {
+  thread_local int cachedWidth = -1;
+  thread_local std::vector<TRowSpan> cached;
+  if (W != cachedWidth) {
+    const std::int64_t lo = -(W / 2);
+    const std::int64_t hi = (W + 1) / 2 + 1;
+    cached = RoundRectRows(lo, lo, hi, hi, hi - lo, hi - lo);
+    cachedWidth = W;
+  }
+  return cached;
+}
+
+// The disc's rows that land on rows 0 .. Height - 1 when its centre is on row CentreY.
+std::span<const TRowSpan> RowsOnBitmap(const std::vector<TRowSpan>& Disc, std::int64_t CentreY,
+                                       std::int64_t Height) {
+  const auto below = [](const TRowSpan& R, std::int64_t Y) { return R.Y < Y; };
+  const auto first = std::lower_bound(Disc.begin(), Disc.end(), -CentreY, below);
+  const auto last = std::lower_bound(first, Disc.end(), Height - CentreY, below);
+  return {first, last};
+}
+
+}  // namespace
+
 void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const {
   const int w = std::min(FPenWidth, kWidestRoundPen);
-  // The round pen's disc, as the classic elliptic region of the box
-  // (-w/2, -w/2) - ((w+1)/2 + 1, (w+1)/2 + 1).
   const std::int64_t lo = -(w / 2);
   const std::int64_t hi = (w + 1) / 2 + 1;
-  const std::vector<TRowSpan> disc = RoundRectRows(lo, lo, hi, hi, hi - lo, hi - lo);
+  const std::vector<TRowSpan>& disc = PenDisc(w);
   const std::int64_t bitmapHeight = Height();
   const std::int64_t bitmapWidth = Width();
+  // Only the disc's rows on the bitmap can reach it, so a disc costs the bitmap's height at
+  // most, whatever the pen's width. One that covers the whole bitmap is all the path can paint.
   for (const TPoint64& v : Points) {
     // Skip discs wholly outside the bitmap without touching their rows.
     if (v.Y + lo >= bitmapHeight || v.Y + hi <= 0 || v.X + lo >= bitmapWidth || v.X + hi <= 0)
       continue;
-    for (const TRowSpan& r : disc)
+    if (!FastPaths().WidePenRows) {
+      for (const TRowSpan& r : disc)
+        Region.AddRow(v.Y + r.Y, v.X + r.X0, v.X + r.X1);
+      continue;
+    }
+    const std::span<const TRowSpan> rows = RowsOnBitmap(disc, v.Y, bitmapHeight);
+    std::int64_t covered = 0;  // rows 0 .. covered - 1 are covered from edge to edge
+    for (const TRowSpan& r : rows) {
+      if (v.Y + r.Y != covered || v.X + r.X0 > 0 || v.X + r.X1 < bitmapWidth) break;
+      ++covered;
+    }
+    if (covered == bitmapHeight) {
+      Region.AddRect(0, 0, bitmapWidth, bitmapHeight);
+      return;
+    }
+    for (const TRowSpan& r : rows)
       Region.AddRow(v.Y + r.Y, v.X + r.X0, v.X + r.X1);
   }
   // A band lies within the pen width of its segment's bounding box; skip those wholly outside.

@@ -128,12 +128,14 @@ std::string CharToText(unsigned char Code);
 
 // The shortcuts the platform takes where they provably give the pixels of the general code: 1:1
 // bitmap copies as row copies, a filled rectangle whose outline and interior share one colour as
-// one fill, and the Qt text engine's cache of measured and rendered text. All are on; tests turn
-// one off to draw the same picture the straightforward way and compare.
+// one fill, the Qt text engine's cache of measured and rendered text, and wide pens that take
+// only the rows of their discs on the bitmap and stop at a disc that covers all of it. All are
+// on; tests turn one off to draw the same picture the straightforward way and compare.
 struct TFastPaths {
   bool RowCopies = true;
   bool OneFillRectangles = true;
   bool TextCache = true;
+  bool WidePenRows = true;
 };
 inline TFastPaths& FastPaths() {
   static TFastPaths paths;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,57 @@ TEST(OneFillRectangles, SystemAndPlainColoursOfOnePixelValueCountAsOne) {
               canvas.Brush()->SetColor(ColorToRGB(clBtnFace));
               canvas.Rectangle(1, 1, 9, 7);
             }));
+}
+
+// ---- Wide pens: only the disc rows on the bitmap, and a disc over all of it ends the path
+
+TEST(WidePenRows, MatchEveryDiscRowAtEveryVertex) {
+  // Paths around and across a small bitmap, with pens from a few pixels to wider than any window;
+  // open and closed, copied and XORed (a pixel painted twice would show under XOR).
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<int> coordinate(-900, 960);
+  const int widths[] = {2, 3, 4, 5, 17, 64, 101, 150, 400, 1000, 5000, 1 << 18, 1 << 20};
+  int index = 0;
+  for (const int width : widths) {
+    for (int round = 0; round < 6; ++round, ++index) {
+      std::vector<TPoint> points(2 + random() % 5);
+      for (TPoint& p : points)
+        p = TPoint{coordinate(random), coordinate(random)};
+      // Some vertices on the bitmap, where their discs may cover it.
+      if (round % 2 == 0) points[random() % points.size()] = TPoint{30, 20};
+      const TPenMode mode = round % 3 == 0 ? TPenMode::pmXor : TPenMode::pmCopy;
+      EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::WidePenRows, 61, 47,
+                                       [&](TBitmap& Target) {
+                                         TCanvas& canvas = *Target.Canvas();
+                                         canvas.Pen()->SetWidth(width);
+                                         canvas.Pen()->SetMode(mode);
+                                         canvas.Pen()->SetColor(0x3060C0);
+                                         canvas.Brush()->SetStyle(TBrushStyle::bsClear);
+                                         if (round % 3 == 2) {
+                                           canvas.Rectangle(points[0].X, points[0].Y, points[1].X,
+                                                            points[1].Y);
+                                         } else {
+                                           canvas.Polyline(points);
+                                           canvas.MoveTo(points.back().X, points.back().Y);
+                                           canvas.LineTo(points.front().X, points.front().Y);
+                                         }
+                                       }))
+          << "width " << width << ", round " << round;
+    }
+  }
+  // Discs that just cover the bitmap, or just fail to at a corner.
+  for (const TPoint centre : {TPoint{30, 23}, TPoint{0, 0}, TPoint{70, -10}}) {
+    for (int width = 60; width <= 200; ++width) {
+      EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::WidePenRows, 61, 47, [&](TBitmap& Target) {
+                  TCanvas& canvas = *Target.Canvas();
+                  canvas.Pen()->SetWidth(width);
+                  canvas.Pen()->SetMode(TPenMode::pmXor);
+                  canvas.MoveTo(centre.X, centre.Y);
+                  canvas.LineTo(centre.X + 300, centre.Y + 1);
+                }))
+          << "width " << width << " at " << centre.X << ", " << centre.Y;
+    }
+  }
 }
 
 }  // namespace

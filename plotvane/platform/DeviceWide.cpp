@@ -68,18 +68,24 @@ namespace {
 
 // The round pen's disc of width W, as the classic elliptic region of the box
 // (-W/2, -W/2) - ((W+1)/2 + 1, (W+1)/2 + 1); its rows run downwards. A pen's disc is the same at
-// every paint, and a wide one takes a walk as long as its width, so the last one is kept (per
-// thread, as pictures may be drawn on several).
+// every paint, and a wide one takes a walk as long as its width, so the last few are kept (per
+// thread, as pictures may be drawn on several): a paint mixes a crosshair's pen with the data's.
 const std::vector<TRowSpan>& PenDisc(int W) {
-  thread_local int cachedWidth = -1;
-  thread_local std::vector<TRowSpan> cached;
-  if (W != cachedWidth) {
+  struct TDisc {
+    int Width = -1;
+    std::vector<TRowSpan> Rows;
+  };
+  thread_local std::array<TDisc, 4> kept;  // most recently used first
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const TDisc& D) { return D.Width == W; });
+  if (it == kept.end()) {
+    it = kept.end() - 1;
     const std::int64_t lo = -(W / 2);
     const std::int64_t hi = (W + 1) / 2 + 1;
-    cached = RoundRectRows(lo, lo, hi, hi, hi - lo, hi - lo);
-    cachedWidth = W;
+    it->Rows = RoundRectRows(lo, lo, hi, hi, hi - lo, hi - lo);
+    it->Width = W;
   }
-  return cached;
+  std::rotate(kept.begin(), it, it + 1);
+  return kept.front().Rows;
 }
 
 // The disc's rows that land on rows 0 .. Height - 1 when its centre is on row CentreY.

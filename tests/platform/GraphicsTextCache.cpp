@@ -97,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TFontCase{"Underlined", "Liberation Sans", -12, {TFontStyle::fsUnderline}},
                     TFontCase{"StruckOut", "DejaVu Sans Mono", -10, {TFontStyle::fsStrikeOut}},
                     TFontCase{"Tiny", "DejaVu Sans", -3, {}},
-                    TFontCase{"Huge", "DejaVu Sans", -90, {}}),
+                    TFontCase{"Huge", "DejaVu Sans", -90, {}},
+                    // Taller than the bitmap: kept while the scratch picture is small enough,
+                    // drawn directly beyond.
+                    TFontCase{"TallerThanTheBitmap", "DejaVu Sans", -300, {}},
+                    TFontCase{"FarTallerThanTheBitmap", "DejaVu Sans", -500, {}},
+                    TFontCase{"BeyondTheScratchBound", "DejaVu Sans", -1100, {}}),
     [](const testing::TestParamInfo<TFontCase>& Info) { return std::string(Info.param.Name); });
 
 // The same text in one font and then another must not come back in the first font, and the

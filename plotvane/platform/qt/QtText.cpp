@@ -167,6 +167,11 @@ class TLruCache {
 // The largest part of one text on a bitmap that is kept as pixels (a full-width label of the
 // demo window is a few tens of thousands).
 constexpr std::int64_t kMaxPatchPixels = std::int64_t{1} << 18;
+// The largest scratch picture a kept drawing is made in (twice, once): the part on the bitmap
+// padded by the font's height on every side. A font far taller than the bitmap would ask for
+// gigabytes there; its text is drawn directly, which costs only what reaches the bitmap. Texts
+// of fonts up to several hundred points still keep their drawings.
+constexpr std::int64_t kMaxScratchPixels = std::int64_t{1} << 22;
 
 // Appends the bytes of a plain value to a cache key.
 template <class T>
@@ -388,6 +393,12 @@ class TQtTextEngine final : public TTextEngine {
   std::string FLineKey;  // apart from FKey, which a patch being made still needs
 };
 
+// How far around the part on the bitmap a kept drawing is checked for pixels Qt writes beyond
+// the glyphs' metrics.
+std::int64_t ScratchPad(const TFontEntry& Font) {
+  return std::int64_t{Font.Height} + 8;
+}
+
 // Marks a pixel of a kept drawing that Qt leaves alone; stored pixels never have the top byte.
 constexpr std::uint32_t kUntouched = 0xFF000000u;
 
@@ -413,6 +424,8 @@ bool TQtTextEngine::DrawKept(TBitmap& Target, int X, int Y, const TFontEntry& Fo
       static_cast<std::int64_t>(Area.top()) + Area.height(), std::int64_t{Target.Height()} - Y);
   if (left >= right || top >= bottom || (right - left) * (bottom - top) > kMaxPatchPixels)
     return false;
+  const std::int64_t pad = ScratchPad(Font);
+  if ((right - left + 2 * pad) * (bottom - top + 2 * pad) > kMaxScratchPixels) return false;
   const QRect window(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                      static_cast<int>(bottom - top));
   const QRect cell = Opaque ? QRect(0, 0, Width, Font.Height) : QRect();
@@ -476,7 +489,7 @@ TTextPatch TQtTextEngine::MakePatch(const TFontEntry& Font, std::string_view Tex
                                     bool Opaque, TColor Background, int Width,
                                     std::uint32_t Surround, const QRect& Window, const QRect& Reach,
                                     const QRect& Cell) {
-  const int pad = Font.Height + 8;
+  const int pad = static_cast<int>(ScratchPad(Font));
   const int w = Window.width() + 2 * pad;
   const int h = Window.height() + 2 * pad;
   const int ox = pad - Window.left();

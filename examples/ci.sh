@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Uses the chart the way a program outside this repository does: installs the project (shared
-# libraries) into a temporary prefix, builds the example against it with find_package, runs it
-# offscreen to a picture and checks that both curves are in it; then builds and runs a small
-# program with nothing but `pkg-config --cflags --libs plotvane`.
+# libraries and the Designer plugin) into a temporary prefix, builds the examples against it with
+# find_package, runs them offscreen to pictures and checks what is in them; then builds and runs a
+# small program with nothing but `pkg-config --cflags --libs plotvane`, and loads the Designer
+# plugin as Designer does.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
@@ -38,6 +39,26 @@ echo "curve pixels: week $week, growth $growth"
 if [ "$week" -lt 300 ] || [ "$growth" -lt 300 ]; then
   echo "a curve is missing from the picture (kept as $here/build/example-grab.png)" >&2
   mkdir -p "$here/build" && cp "$work/grab.png" "$here/build/example-grab.png"
+  exit 1
+fi
+
+echo "== run the explorer (a million points here) and the dashboard offscreen"
+# Pixels of exactly one colour in a whole picture.
+pixels() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+QT_QPA_PLATFORM=offscreen "$work/example/explorer" --points 1000000 --grab "$work/explorer.png"
+QT_QPA_PLATFORM=offscreen "$work/example/dashboard" --grab "$work/dashboard.png"
+signal=$(pixels "$work/explorer.png" 'rgb(40,110,200)')
+readout=$(pixels "$work/explorer.png" 'rgb(255,255,225)')
+outside=$(pixels "$work/dashboard.png" 'rgb(0,90,200)')
+jobs=$(pixels "$work/dashboard.png" 'rgb(170,0,120)')
+echo "explorer: signal $signal, readout label $readout; dashboard: outside $outside, jobs $jobs"
+if [ "$signal" -lt 5000 ] || [ "$readout" -lt 100 ] || [ "$outside" -lt 300 ] ||
+  [ "$jobs" -lt 100 ]; then
+  echo "the explorer or the dashboard is missing something (kept in $here/build/)" >&2
+  mkdir -p "$here/build" && cp "$work/explorer.png" "$work/dashboard.png" "$here/build/"
   exit 1
 fi
 

@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/qt/QtPainterSink.h"
@@ -153,70 +154,61 @@ void PlotvaneWidget::scheduleShow() {
       Qt::QueuedConnection);
 }
 
-template <class F>
-void PlotvaneWidget::appendPoints(int count, F&& pointAt, bool line, int markType) {
-  zrb::TPlotvane& c = *FChart;
-  if (line) {
-    for (int i = 0; i < count; ++i) {
-      const QPointF p = pointAt(i);
-      if (i == 0)
-        c.MoveTo(p.x(), p.y());
-      else
-        c.LineTo(p.x(), p.y());
-    }
-  } else if (markType >= 0 && markType <= 255) {
-    zrb::ItemRecord item;
-    item.ItemKind = zrb::ikMark;
-    item.Layer = c.CurrentLayer();
-    item.ItemClass = c.ClassDefault();
-    item.Color = c.DataColor();
-    item.PenStyle = static_cast<std::uint8_t>(c.PenStyle());
-    item.LineWidth = c.LineWidth();
-    item.StyleByte = static_cast<std::uint8_t>(markType);
-    for (int i = 0; i < count; ++i) {
-      const QPointF p = pointAt(i);
-      item.X = p.x();
-      item.Y = p.y();
-      c.AppendItem(item);
-    }
-  }
-  scheduleShow();
-}
-
 namespace {
+
 int PairCount(std::size_t a, std::size_t b) {
   return static_cast<int>(std::min<std::size_t>(std::min(a, b), 0x7fffffff));
 }
+
+// The coordinates of points apart, as the chart's bulk appends take them.
+struct TColumns {
+  explicit TColumns(const QList<QPointF>& points) {
+    x.reserve(static_cast<std::size_t>(points.size()));
+    y.reserve(static_cast<std::size_t>(points.size()));
+    for (const QPointF& p : points) {
+      x.push_back(p.x());
+      y.push_back(p.y());
+    }
+  }
+  int Count() const { return PairCount(x.size(), y.size()); }
+  std::vector<double> x, y;
+};
+
 }  // namespace
 
+void PlotvaneWidget::appendPoints(const double* x, const double* y, int count, bool line,
+                                  int markType) {
+  if (line)
+    FChart->AppendLine(x, y, count);
+  else if (markType >= 0 && markType <= 255)
+    FChart->AppendMarks(x, y, count, static_cast<std::uint8_t>(markType));
+  scheduleShow();
+}
+
 void PlotvaneWidget::addLine(std::span<const double> x, std::span<const double> y) {
-  appendPoints(
-      PairCount(x.size(), y.size()), [&](int i) { return QPointF(x[i], y[i]); }, true, -1);
+  appendPoints(x.data(), y.data(), PairCount(x.size(), y.size()), true, -1);
 }
 
 void PlotvaneWidget::addLine(const QList<double>& x, const QList<double>& y) {
-  addLine(std::span<const double>(x.constData(), static_cast<std::size_t>(x.size())),
-          std::span<const double>(y.constData(), static_cast<std::size_t>(y.size())));
+  appendPoints(x.constData(), y.constData(), PairCount(x.size(), y.size()), true, -1);
 }
 
 void PlotvaneWidget::addLine(const QList<QPointF>& points) {
-  appendPoints(
-      PairCount(points.size(), points.size()), [&](int i) { return points[i]; }, true, -1);
+  const TColumns c(points);
+  appendPoints(c.x.data(), c.y.data(), c.Count(), true, -1);
 }
 
 void PlotvaneWidget::addMarks(std::span<const double> x, std::span<const double> y, int markType) {
-  appendPoints(
-      PairCount(x.size(), y.size()), [&](int i) { return QPointF(x[i], y[i]); }, false, markType);
+  appendPoints(x.data(), y.data(), PairCount(x.size(), y.size()), false, markType);
 }
 
 void PlotvaneWidget::addMarks(const QList<double>& x, const QList<double>& y, int markType) {
-  addMarks(std::span<const double>(x.constData(), static_cast<std::size_t>(x.size())),
-           std::span<const double>(y.constData(), static_cast<std::size_t>(y.size())), markType);
+  appendPoints(x.constData(), y.constData(), PairCount(x.size(), y.size()), false, markType);
 }
 
 void PlotvaneWidget::addMarks(const QList<QPointF>& points, int markType) {
-  appendPoints(
-      PairCount(points.size(), points.size()), [&](int i) { return points[i]; }, false, markType);
+  const TColumns c(points);
+  appendPoints(c.x.data(), c.y.data(), c.Count(), false, markType);
 }
 
 void PlotvaneWidget::addText(const QPointF& at, const QString& text, Qt::Alignment alignment,
@@ -239,8 +231,18 @@ void PlotvaneWidget::addText(const QPointF& at, const QString& text, Qt::Alignme
 
 int PlotvaneWidget::addSeries(const QString& name, const QList<QPointF>& points, const QPen& pen,
                               int markType, const QBrush& brush) {
-  const int count = PairCount(points.size(), points.size());
-  const auto at = [&](int i) { return points[i]; };
+  const TColumns c(points);
+  return addSeries(name, c.x.data(), c.y.data(), c.Count(), pen, markType, brush);
+}
+
+int PlotvaneWidget::addSeries(const QString& name, std::span<const double> x,
+                              std::span<const double> y, const QPen& pen, int markType,
+                              const QBrush& brush) {
+  return addSeries(name, x.data(), y.data(), PairCount(x.size(), y.size()), pen, markType, brush);
+}
+
+int PlotvaneWidget::addSeries(const QString& name, const double* x, const double* y, int count,
+                              const QPen& pen, int markType, const QBrush& brush) {
   setPen(pen);
   if (brush.style() != Qt::NoBrush) setBrush(brush);
   const int series = FChart->AddSeries(name.toStdString());
@@ -249,30 +251,20 @@ int PlotvaneWidget::addSeries(const QString& name, const QList<QPointF>& points,
   s.Line = line;
   s.Mark = markType >= 0 && markType <= 255 ? markType : -1;
   s.Filled = brush.style() != Qt::NoBrush;
+  const int mark = s.Mark;
   if (line) {
-    appendPoints(count, at, true, -1);
+    appendPoints(x, y, count, true, -1);
     // The marks come after the line's items, so the series' own items keep their X order for
     // the readout.
     FChart->EndSeries();
   }
-  if (s.Mark >= 0) {
+  if (mark >= 0) {
     setPen(QPen(pen.color()));
-    appendPoints(count, at, false, s.Mark);
+    appendPoints(x, y, count, false, mark);
     setPen(pen);
   }
   FChart->EndSeries();
   return series;
-}
-
-int PlotvaneWidget::addSeries(const QString& name, std::span<const double> x,
-                              std::span<const double> y, const QPen& pen, int markType,
-                              const QBrush& brush) {
-  const int count = PairCount(x.size(), y.size());
-  QList<QPointF> points;
-  points.reserve(count);
-  for (int i = 0; i < count; ++i)
-    points.append(QPointF(x[i], y[i]));
-  return addSeries(name, points, pen, markType, brush);
 }
 
 int PlotvaneWidget::seriesCount() const {

@@ -250,8 +250,9 @@ class PlotvaneWidget : public QWidget {
   void scheduleShow();
   void checkRanges();
   void readoutMoved();
-  template <class F>
-  void appendPoints(int count, F&& pointAt, bool line, int markType);
+  void appendPoints(const double* x, const double* y, int count, bool line, int markType);
+  int addSeries(const QString& name, const double* x, const double* y, int count, const QPen& pen,
+                int markType, const QBrush& brush);
 
   std::unique_ptr<zrb::TPlotvane> FChart;
   std::unique_ptr<detail::ControlSite> FSite;

@@ -243,6 +243,33 @@ TEST_F(VectorDocumentTest, BitmapFilesAndTheClipboardHoldThePicture) {
   EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
 }
 
+// A name Qt or the system would take as another one is refused by every writer and reader, and
+// named in the message with the odd bytes shown.
+TEST_F(VectorDocumentTest, NamesThatWouldNameAnotherFileAreRefused) {
+  const std::string dir = Dir.string() + "/";
+  for (const std::string& name :
+       {dir + std::string("a\0b.png", 7), dir + "\xFF.png", dir + "\xC0\xAF.png",
+        dir + "\xED\xB0\x80.png", dir + "\xF4\x90\x80\x80.png", dir + "\xE2\x82.png"}) {
+    EXPECT_FALSE(FileNameFault(name).empty()) << PrintableFileName(name);
+    TBitmap b(3, 2);
+    try {
+      WriteBitmapFile(b, name, TPictureFormat::pfPng);
+      ADD_FAILURE() << "no exception";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(std::string(e.what()).find("\\x"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(CreateVectorDocument(name, TPictureFormat::pfSvg, 5, 5), EInvalidGraphic);
+    EXPECT_THROW(b.SaveToFile(name), EInvalidGraphic);
+  }
+  EXPECT_TRUE(fs::is_empty(Dir));
+  TBitmap b(3, 2);
+  b.SaveToFile(dir + "a");
+  TBitmap back;
+  EXPECT_THROW(back.LoadFromFile(dir + std::string("a\0b", 3)), EInvalidGraphic);
+  for (const std::string& name : {dir + "plain.png", dir + "\xC3\xA4\xF0\x9F\x98\x80.png"})
+    EXPECT_EQ(FileNameFault(name), "") << name;
+}
+
 TEST(PictureFormatTest, ExtensionsInAnyCase) {
   struct {
     const char* Name;

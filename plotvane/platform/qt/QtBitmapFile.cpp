@@ -69,7 +69,9 @@ TPicture ReadPictureFile(const std::string& FileName) {
   // The name's bytes go to the system as they are: a name that is not UTF-8 is a name all the
   // same, which a detour through Qt's strings would change.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(FileName), error))
+  // The system would read the name only up to a NUL: another file than the one named.
+  if (FileName.find('\0') != std::string::npos ||
+      !std::filesystem::is_regular_file(std::filesystem::path(FileName), error))
     throw EInvalidGraphic("Picture file \"" + FileName + "\" not found");
   const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
@@ -119,6 +121,13 @@ void WritePictureFile(const std::string& FileName, int Width, int Height,
   if (Width <= 0 || Height <= 0)
     throw EInvalidGraphic("Cannot write the picture \"" + FileName + "\": the bitmap is empty");
   EnsureQtApplication();
+  // Qt's strings would cut the name at a NUL or change bytes that are not UTF-8: never write
+  // under another name than the one given.
+  const QString name = QString::fromStdString(FileName);
+  if (FileName.find('\0') != std::string::npos || name.toStdString() != FileName)
+    throw EInvalidGraphic(
+        "Cannot write the picture: its file name holds a NUL character or is "
+        "not valid UTF-8");
   QImage image(Width, Height, QImage::Format_RGB32);
   for (int y = 0; y < Height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
@@ -126,7 +135,7 @@ void WritePictureFile(const std::string& FileName, int Width, int Height,
     for (int x = 0; x < Width; ++x)
       row[x] = 0xFF000000u | in[x];
   }
-  QImageWriter writer(QString::fromStdString(FileName), "png");
+  QImageWriter writer(name, "png");
   if (!writer.write(image))
     throw EInvalidGraphic("Cannot write the picture \"" + FileName +
                           "\": " + writer.errorString().toStdString());

@@ -154,17 +154,12 @@ struct TAxisFit {
 // changes nothing, and a logarithmic axis refuses each end below 1e-100.
 void AsStored(const TScaleProps& Axis, long double Lo, long double Hi, long double& StoredLo,
               long double& StoredHi) {
-  const double lo = static_cast<double>(Lo), hi = static_cast<double>(Hi);
   StoredLo = Axis.RangeLow();
   StoredHi = Axis.RangeHigh();
-  if (!(std::fabs(lo - hi) >= Axis.MinRange())) return;
-  if (!Axis.Logarithmic()) {
-    StoredLo = lo;
-    StoredHi = hi;
-    return;
-  }
-  if (lo >= 1e-100) StoredLo = lo;
-  if (hi >= 1e-100) StoredHi = hi;
+  if (!(std::abs(Lo - Hi) >= Axis.MinRange())) return;
+  const bool log = Axis.Logarithmic();
+  if (!log || Lo >= 1e-100) StoredLo = static_cast<double>(Lo);
+  if (!log || Hi >= 1e-100) StoredHi = static_cast<double>(Hi);
 }
 
 // Where the fitted ends would leave a logarithmic axis reversed, empty or showing none of its

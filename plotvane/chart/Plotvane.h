@@ -124,6 +124,9 @@ enum class TTextBkg { tbClear, tbSolid };
 enum class TZoomState { zsNormal, zsDrawWin };
 
 // The ChartArea in control (client) pixels. Unlike platform::TRect both edges belong to it.
+struct TFrameKey;
+class TFramePicture;
+
 struct TChartArea {
   int Left = 0;
   int Top = 0;
@@ -875,6 +878,13 @@ class TCustomPlotvane : public platform::TCustomControl {
 
  private:
   TPictureFileIdentity FPictureFile;
+
+  // --- the frame kept from the last paint (FramePicture.cpp) ---
+  bool FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& Key) const;
+  bool AxisRaisesEvents(const TScale& Scale) const;
+  // Puts the kept frame back and runs UpdateMapping; false when the frame must be drawn.
+  bool RestoreFrame();
+  std::unique_ptr<TFramePicture> FFramePicture;
 
   // --- re-entry from event handlers ---
   TRepaintGate FRepaintGate;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plotvane/chart/Cursors.h"
+#include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
@@ -146,15 +147,8 @@ void TCustomPlotvane::CreateScaleChildren() {
 }
 
 void TCustomPlotvane::ConnectScaleEvents(TScale& Scale) {
-  Scale.OnScaleTickDrawn = [this](platform::TObject*, platform::TCanvas* Canvas,
-                                  TScaleType ScaleType, double CurrentTickPos, int ChartX,
-                                  int ChartY) {
-    if (OnScaleTickDrawn) OnScaleTickDrawn(this, Canvas, ScaleType, CurrentTickPos, ChartX, ChartY);
-  };
-  Scale.OnBeforeTickLabel = [this](platform::TObject*, TScaleType ScaleType, double CurrentTickPos,
-                                   std::string& TickLabel) {
-    if (OnBeforeTickLabel) OnBeforeTickLabel(this, ScaleType, CurrentTickPos, TickLabel);
-  };
+  Scale.OnScaleTickDrawn = TTickDrawnRelay{this};
+  Scale.OnBeforeTickLabel = TTickLabelRelay{this};
 }
 
 // Every owned object reports to this chart. Copying objects of another chart copies that

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
 
@@ -80,6 +81,12 @@ void DrawTiles(TCanvas& Canvas, const TBitmap& Picture, long long Width, long lo
 
 void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
   ControlBitmap().SetSize(Width(), Height());
+  // The frame of the last paint is put back when nothing it shows has changed.
+  TFrameKey key;
+  const bool keepable = FrameKeepable(Canvas, key);
+  if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame()) return;
+  if (!FFramePicture) FFramePicture = std::make_unique<TFramePicture>();
+  FFramePicture->Forget();
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(WindColor());
@@ -155,6 +162,7 @@ void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
       if (alive.Dead()) return;
     }
   }
+  if (keepable) FFramePicture->Keep(key, ControlBitmap());
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
 }

@@ -147,6 +147,7 @@ namespace {
 struct TEngineSlot {
   std::shared_ptr<TTextEngine> Current;  // null: the Qt engine
   std::shared_ptr<TTextEngine> Qt;
+  std::uint64_t Generation = 0;
 };
 
 TEngineSlot& EngineSlot() {
@@ -172,7 +173,12 @@ std::shared_ptr<TTextEngine> SetTextEngine(std::shared_ptr<TTextEngine> Engine) 
   TEngineSlot& slot = EngineSlot();
   std::shared_ptr<TTextEngine> previous = slot.Current ? slot.Current : QtEngine();
   slot.Current = std::move(Engine);
+  ++slot.Generation;
   return previous;
+}
+
+std::uint64_t TextEngineGeneration() {
+  return EngineSlot().Generation;
 }
 
 std::string CharToText(unsigned char Code) {

@@ -118,6 +118,9 @@ class TTextEngine {
 TTextEngine& CurrentTextEngine();
 // Replaces the engine in use; returns the previous one. Passing null restores the Qt engine.
 std::shared_ptr<TTextEngine> SetTextEngine(std::shared_ptr<TTextEngine> Engine);
+// Counts the replacements, so that a picture kept from one engine is not taken for another's
+// (a new engine may live at the address of the one it replaced).
+std::uint64_t TextEngineGeneration();
 // Every character CharWidth x CharHeight pixels; a character other than a blank is drawn as a
 // block CharWidth - 2 wide and CharHeight - 2 high, one pixel in from the top-left of its cell.
 std::shared_ptr<TTextEngine> MakeFixedMetricsTextEngine(int CharWidth = 8, int CharHeight = 16);

@@ -159,6 +159,44 @@ void TScale::UpdateScaleMapping() {
   FScaleOffset = static_cast<double>(offset);
 }
 
+TScalePictureKey TScale::PictureKey() const {
+  TScalePictureKey key;
+  // As Paint decides; an embedded scale draws only while visible.
+  if ((!Visible() && (!IsDesigning() || FEmbedded)) || IsLoading()) return key;
+  key.Draws = true;
+  key.Ticks = TickSettings();
+  key.ScaleType = FScaleType;
+  key.Width = Width();
+  key.Height = Height();
+  key.MarginTop = FMarginTop;
+  key.MarginBottom = FMarginBottom;
+  key.MarginLeft = FMarginLeft;
+  key.MarginRight = FMarginRight;
+  key.ExternalCanvas = FExternalCanvas;
+  key.ExternalOffsetX = FExternalOffsetX;
+  key.ExternalOffsetY = FExternalOffsetY;
+  key.Transparent = FTransparent;
+  key.ShowBaseLine = FShowBaseLine;
+  key.ColorScale = FColorScale;
+  key.ColorBackGnd = FColorBackGnd;
+  key.FrameStyle = FFrameStyle;
+  key.FrameLineColor = FFrameColors.LineColor;
+  key.FrameShadowColor = FFrameColors.ShadowColor;
+  key.FrameHighlightColor = FFrameColors.HighlightColor;
+  key.Caption = FCaption;
+  key.CaptionPosX = FCaptionPosX;
+  key.CaptionPosY = FCaptionPosY;
+  key.CaptionAlignment = FCaptionAlignment;
+  key.CaptionAnchor = FCaptionAnchor;
+  const platform::TFont& font = *Font();
+  key.FontName = font.Name();
+  key.FontHeight = font.Height();
+  key.FontColor = font.Color();
+  key.FontStyle = font.Style();
+  key.FontCharset = font.Charset();
+  return key;
+}
+
 TAxisMap TScale::AxisMap() const {
   TAxisMap map;
   map.Factor = FScaleFactor;

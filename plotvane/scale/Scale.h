@@ -38,6 +38,37 @@ using TBeforeTickLabelEvent = std::function<void(platform::TObject* Sender, TSca
 // At the start of Paint, and after ticks, labels, caption and axis line (before the frame).
 using TScaleRenderEvent = std::function<void(platform::TObject* Sender, platform::TCanvas* Canvas)>;
 
+// Everything one Paint of a scale puts on its canvas depends on, apart from the pixels beneath
+// it and its render events: two equal keys draw the same pixels onto the same picture. A scale
+// that draws nothing (invisible, loading) has the default key.
+struct TScalePictureKey {
+  bool Draws = false;
+  TTickSettings Ticks;
+  TScaleType ScaleType = TScaleType::sctXB;
+  int Width = 0;
+  int Height = 0;
+  int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
+  const platform::TCanvas* ExternalCanvas = nullptr;
+  int ExternalOffsetX = 0, ExternalOffsetY = 0;
+  bool Transparent = false;
+  bool ShowBaseLine = false;
+  platform::TColor ColorScale = 0;
+  platform::TColor ColorBackGnd = 0;
+  TFrameStyle FrameStyle = TFrameStyle::fsNone;
+  platform::TColor FrameLineColor = 0, FrameShadowColor = 0, FrameHighlightColor = 0;
+  std::string Caption;
+  int CaptionPosX = 0, CaptionPosY = 0;
+  platform::TAlignment CaptionAlignment = platform::TAlignment::taLeftJustify;
+  TScaleUnitAnchor CaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  std::string FontName;
+  int FontHeight = 0;
+  platform::TColor FontColor = 0;
+  platform::TFontStyles FontStyle;
+  platform::TFontCharset FontCharset = 0;
+
+  bool operator==(const TScalePictureKey&) const = default;
+};
+
 // One axis: a standalone control (400 x 400 pixels when created) or one of the chart's 32 scales.
 // Every property setter repaints as RequestRepaint says.
 class TScale : public platform::TCustomControl {
@@ -147,6 +178,9 @@ class TScale : public platform::TCustomControl {
   TTickList TickList() const;
   // The value-to-pixel rule of the current mapping.
   TAxisMap AxisMap() const;
+  // What the next Paint would draw; an owner that kept the picture of an equal key may show that
+  // instead, as long as no render or tick event of the scale is handled.
+  TScalePictureKey PictureKey() const;
 
   // The frame's line, dark bevel and light bevel colours.
   TFrameColors FrameColors() const { return FFrameColors; }

@@ -24,6 +24,8 @@ struct TAxisMap {
   bool Horizontal = true;
   bool Ascending = true;  // RangeHigh >= RangeLow
   int Extent = 0;         // the control's width (horizontal) or height (vertical)
+
+  bool operator==(const TAxisMap&) const = default;
 };
 
 // Pixel along the scale in client coordinates, clamped to the 32-bit range; NaN lands in the
@@ -52,6 +54,8 @@ struct TTickSettings {
   // tick lengths, recording and the order of events; the map places the ticks.
   bool Horizontal = true;
   TAxisMap Map;
+
+  bool operator==(const TTickSettings&) const = default;
 };
 
 enum class TTickKind : std::uint8_t {

@@ -1,0 +1,160 @@
+#include "plotvane/chart/FramePicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/RenderPass.h"
+
+namespace zrb {
+
+namespace {
+
+bool CachedFrameSwitch = true;
+
+}  // namespace
+
+void SetCachedFrame(bool Value) {
+  CachedFrameSwitch = Value;
+}
+
+bool CachedFrame() {
+  return CachedFrameSwitch;
+}
+
+void TTickDrawnRelay::operator()(platform::TObject*, platform::TCanvas* Canvas,
+                                 TScaleType ScaleType, double CurrentTickPos, int ChartX,
+                                 int ChartY) const {
+  if (Chart->OnScaleTickDrawn)
+    Chart->OnScaleTickDrawn(Chart, Canvas, ScaleType, CurrentTickPos, ChartX, ChartY);
+}
+
+void TTickLabelRelay::operator()(platform::TObject*, TScaleType ScaleType, double CurrentTickPos,
+                                 std::string& TickLabel) const {
+  if (Chart->OnBeforeTickLabel)
+    Chart->OnBeforeTickLabel(Chart, ScaleType, CurrentTickPos, TickLabel);
+}
+
+void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame) {
+  FKey = Key;
+  FPicture.SetSize(Frame.Width(), Frame.Height());
+  const std::size_t row = sizeof(std::uint32_t) * static_cast<std::size_t>(Frame.Width());
+  for (int y = 0; y < Frame.Height(); ++y)
+    std::memcpy(FPicture.ScanLine(y), Frame.ScanLine(y), row);
+  const platform::TCanvas& c = *Frame.Canvas();
+  FFont.Assign(c.Font());
+  FPenColor = c.Pen()->Color();
+  FPenStyle = c.Pen()->Style();
+  FPenMode = c.Pen()->Mode();
+  FPenWidth = c.Pen()->Width();
+  FBrushColor = c.Brush()->Color();
+  FBrushStyle = c.Brush()->Style();
+  FPenPos = c.PenPos();
+  FValid = true;
+}
+
+bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hole) const {
+  const int w = FPicture.Width();
+  const int h = FPicture.Height();
+  if (Frame.Width() != w || Frame.Height() != h) return false;
+  Frame.Touch();
+  const int holeTop = std::clamp(Hole.Top, 0, h);
+  const int holeBottom = std::clamp(Hole.Bottom, holeTop, h);
+  const int holeLeft = std::clamp(Hole.Left, 0, w);
+  const int holeRight = std::clamp(Hole.Right, holeLeft, w);
+  const auto copy = [&](int Y, int X1, int X2) {
+    if (X2 > X1)
+      std::memcpy(Frame.ScanLine(Y) + X1, FPicture.ScanLine(Y) + X1,
+                  sizeof(std::uint32_t) * static_cast<std::size_t>(X2 - X1));
+  };
+  for (int y = 0; y < h; ++y) {
+    if (y < holeTop || y >= holeBottom) {
+      copy(y, 0, w);
+    } else {
+      copy(y, 0, holeLeft);
+      copy(y, holeRight, w);
+    }
+  }
+  platform::TCanvas& c = *Frame.Canvas();
+  c.SetFont(&FFont);
+  c.Pen()->SetColor(FPenColor);
+  c.Pen()->SetStyle(FPenStyle);
+  c.Pen()->SetMode(FPenMode);
+  c.Pen()->SetWidth(FPenWidth);
+  c.Brush()->SetColor(FBrushColor);
+  c.Brush()->SetStyle(FBrushStyle);
+  c.MoveTo(FPenPos.X, FPenPos.Y);
+  return true;
+}
+
+// --- the chart's side ------------------------------------------------------------------------
+
+bool TCustomPlotvane::FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& Key) const {
+  if (!CachedFrame() || OnScalesRendered || &Canvas != FControlBitmap->Canvas() ||
+      Canvas.VectorSink() != nullptr)
+    return false;
+  Key.Width = Width();
+  Key.Height = Height();
+  Key.MarginLeft = FMarginLeft;
+  Key.MarginTop = FMarginTop;
+  Key.MarginRight = FMarginRight;
+  Key.MarginBottom = FMarginBottom;
+  Key.WindColor = WindColor();
+  Key.ChartFrameColor = ChartFrameColor();
+  Key.ShadowWidth = ShadowWidth();
+  Key.ShadowStyle = static_cast<int>(ShadowStyle());
+  Key.ShadowColor = ShadowColor();
+  Key.ShadowBakColor = ShadowBakColor();
+  Key.Caption = Caption();
+  Key.CaptionPosX = CaptionPosX();
+  Key.CaptionPosY = CaptionPosY();
+  Key.CaptionAnchorHoriz = static_cast<int>(CaptionAnchorHoriz());
+  Key.CaptionAnchorVert = static_cast<int>(CaptionAnchorVert());
+  Key.CaptionAlignment = static_cast<int>(CaptionAlignment());
+  const platform::TFont& font = *Font();
+  Key.FontName = font.Name();
+  Key.FontHeight = font.Height();
+  Key.FontColor = font.Color();
+  Key.FontStyle = font.Style();
+  Key.FontCharset = font.Charset();
+  Key.TextEngine = &platform::CurrentTextEngine();
+  Key.TextEngineGeneration = platform::TextEngineGeneration();
+  Key.PenWidth = Canvas.Pen()->Width();
+
+  for (int k = 0; k < FrameAxes; ++k) {
+    const TScale& scale = k < MaxLayers ? *FScaleX[k] : *FScaleY[k - MaxLayers];
+    TScalePictureKey axis = scale.PictureKey();
+    if (axis.Draws && AxisRaisesEvents(scale)) return false;
+    Key.Axes[static_cast<std::size_t>(k)] = std::move(axis);
+  }
+  return true;
+}
+
+bool TCustomPlotvane::RestoreFrame() {
+  // A mapping that cannot be made stops the paint where a full drawing of the frame stops.
+  try {
+    UpdateMapping();
+  } catch (const EZRBPlotvaneError&) {
+    return false;
+  }
+  // The whole frame, also under the data area: DrawControlFrame alone shows it there.
+  const platform::TRect hole{};
+  return FFramePicture->Restore(*FControlBitmap, hole);
+}
+
+// Whether drawing the scale calls code of the program: its render events, or tick events that
+// are not this chart's relays to unset events of its own.
+bool TCustomPlotvane::AxisRaisesEvents(const TScale& Scale) const {
+  if (Scale.OnBeforeScaleRendered || Scale.OnAfterScaleRendered) return true;
+  if (Scale.OnScaleTickDrawn) {
+    const auto* relay = Scale.OnScaleTickDrawn.target<TTickDrawnRelay>();
+    if (relay == nullptr || relay->Chart != this || OnScaleTickDrawn) return true;
+  }
+  if (Scale.OnBeforeTickLabel) {
+    const auto* relay = Scale.OnBeforeTickLabel.target<TTickLabelRelay>();
+    if (relay == nullptr || relay->Chart != this || OnBeforeTickLabel) return true;
+  }
+  return false;
+}
+
+}  // namespace zrb

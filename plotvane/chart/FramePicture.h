@@ -1,0 +1,89 @@
+// The picture of the control frame (background, shadow, caption and every axis) kept from one
+// paint to the next: a repaint whose frame would come out the same (same size, settings, fonts
+// and axes) puts the kept pixels back instead of drawing them again. The key holds everything
+// the frame's pixels depend on; an axis whose drawing raises events a program handles is drawn
+// every time, so a frame with one is never kept.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "plotvane/platform/Graphics.h"
+#include "plotvane/scale/Scale.h"
+
+namespace zrb {
+
+class TCustomPlotvane;
+
+// The switch of this shortcut: on unless a test turns it off to draw every frame in full.
+void SetCachedFrame(bool Value);
+bool CachedFrame();
+
+// The chart's relays from its scales' tick events to its own; a scale whose handlers are this
+// chart's relays raises events a program sees only while the chart's event is set.
+struct TTickDrawnRelay {
+  TCustomPlotvane* Chart;
+  void operator()(platform::TObject* Sender, platform::TCanvas* Canvas, TScaleType ScaleType,
+                  double CurrentTickPos, int ChartX, int ChartY) const;
+};
+struct TTickLabelRelay {
+  TCustomPlotvane* Chart;
+  void operator()(platform::TObject* Sender, TScaleType ScaleType, double CurrentTickPos,
+                  std::string& TickLabel) const;
+};
+
+inline constexpr int FrameAxes = 32;
+
+// Everything the frame's pixels depend on.
+struct TFrameKey {
+  int Width = 0, Height = 0;
+  int MarginLeft = 0, MarginTop = 0, MarginRight = 0, MarginBottom = 0;
+  platform::TColor WindColor = 0, ChartFrameColor = 0;
+  int ShadowWidth = 0;
+  int ShadowStyle = 0;
+  platform::TColor ShadowColor = 0, ShadowBakColor = 0;
+  std::string Caption;
+  int CaptionPosX = 0, CaptionPosY = 0;
+  int CaptionAnchorHoriz = 0, CaptionAnchorVert = 0, CaptionAlignment = 0;
+  std::string FontName;
+  int FontHeight = 0;
+  platform::TColor FontColor = 0;
+  platform::TFontStyles FontStyle;
+  platform::TFontCharset FontCharset = 0;
+  // The text engine in use and the pen width the canvas starts with, which no step sets.
+  const platform::TTextEngine* TextEngine = nullptr;
+  std::uint64_t TextEngineGeneration = 0;
+  int PenWidth = 1;
+  // The X axes of layers 1 to 16, then the Y axes.
+  std::array<TScalePictureKey, FrameAxes> Axes;
+
+  bool operator==(const TFrameKey&) const = default;
+};
+
+class TFramePicture {
+ public:
+  bool Holds(const TFrameKey& Key) const { return FValid && Key == FKey; }
+  // Keeps the pixels of Frame and the state its canvas was left in.
+  void Keep(const TFrameKey& Key, platform::TBitmap& Frame);
+  // Puts the kept pixels back into Frame (of the kept size) outside Hole, which the caller
+  // covers in full afterwards, and leaves its canvas as the drawing left it; false (and nothing
+  // done) when Frame is not of the kept size.
+  bool Restore(platform::TBitmap& Frame, const platform::TRect& Hole) const;
+  void Forget() { FValid = false; }
+
+ private:
+  bool FValid = false;
+  TFrameKey FKey;
+  platform::TBitmap FPicture;
+  platform::TFont FFont;
+  platform::TColor FPenColor = 0;
+  platform::TPenStyle FPenStyle = platform::TPenStyle::psSolid;
+  platform::TPenMode FPenMode = platform::TPenMode::pmCopy;
+  int FPenWidth = 1;
+  platform::TColor FBrushColor = 0;
+  platform::TBrushStyle FBrushStyle = platform::TBrushStyle::bsSolid;
+  platform::TPoint FPenPos;
+};
+
+}  // namespace zrb

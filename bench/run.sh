@@ -4,6 +4,8 @@
 #
 # bench_lines: the workloads W1..W4 and the append, with the bare loops they are measured against.
 # bench_scale: one linear, logarithmic and date/time scale drawn onto a 765x581 bitmap.
+# bench_axes: what the axes cost a repaint for new data: the frame step kept and drawn against one
+#   frame copy, and the whole repaint kept against the same repaint with the frame drawn.
 # bench_model: 10,000,000 LineTo appends (with peak memory) and WorldToPixel, linear and logarithmic.
 # bench_canvas: the canvas polyline against a bare Bresenham walk over the same points.
 # bench_interact: one pan step (range change and repaint) on 1,000,000 items and on the demo picture.

@@ -4,8 +4,8 @@
 //   the kept frame put back, against one bare copy of the control picture timed right after it
 //   (the least a frame that is not drawn can cost); goal 1.5.
 // - frame_drawn: the same step drawn in full, against the same copy (for information).
-// - repaint_kept: the whole repaint with the kept frame, against the whole repaint of a second,
-//   identical chart that draws its frame, timed right after it; goal 1.0.
+// - repaint_kept: the whole repaint with the kept frame, against the same chart's next repaint
+//   for new data with its frame drawn, timed right after it; goal 1.0.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -105,25 +105,26 @@ void BM_frame_drawn(benchmark::State& State) {
 BENCHMARK(BM_frame_drawn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_repaint_kept(benchmark::State& State) {
-  auto kept = MakeDemoChart();
-  auto drawn = MakeDemoChart();
-  NewCurves(*kept, 1);
-  kept->Paint();
+  // One chart for both, so that both repaints see the same pictures in the same memory; the
+  // switch leaves the kept frame alone while it is off.
+  auto chart = MakeDemoChart();
+  NewCurves(*chart, 1);
+  chart->Paint();
   double reference = 0;
   std::int64_t k = 0;
   for (auto _ : State) {
-    ++k;
-    NewCurves(*kept, Gain(k));
-    NewCurves(*drawn, Gain(k));
+    NewCurves(*chart, Gain(++k));
     zrb::SetCachedFrame(true);
     const auto t0 = std::chrono::steady_clock::now();
-    kept->Paint();
+    chart->Paint();
     const auto t1 = std::chrono::steady_clock::now();
+    NewCurves(*chart, Gain(++k));
     zrb::SetCachedFrame(false);
-    drawn->Paint();
     const auto t2 = std::chrono::steady_clock::now();
+    chart->Paint();
+    const auto t3 = std::chrono::steady_clock::now();
     State.SetIterationTime(Seconds(t1 - t0));
-    reference += Seconds(t2 - t1) * 1e3;
+    reference += Seconds(t3 - t2) * 1e3;
   }
   zrb::SetCachedFrame(true);
   State.counters["reference"] = reference / static_cast<double>(State.iterations());

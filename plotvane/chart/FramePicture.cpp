@@ -53,11 +53,12 @@ void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame) {
   FValid = true;
 }
 
-bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hole) const {
+bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hole) {
   const int w = FPicture.Width();
   const int h = FPicture.Height();
   if (Frame.Width() != w || Frame.Height() != h) return false;
   Frame.Touch();
+  FHole = Hole;
   const int holeTop = std::clamp(Hole.Top, 0, h);
   const int holeBottom = std::clamp(Hole.Bottom, holeTop, h);
   const int holeLeft = std::clamp(Hole.Left, 0, w);
@@ -85,6 +86,29 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
   c.Brush()->SetStyle(FBrushStyle);
   c.MoveTo(FPenPos.X, FPenPos.Y);
   return true;
+}
+
+void TFramePicture::Settle(platform::TBitmap& Frame, const platform::TRect& Covered) {
+  const platform::TRect hole = FHole;
+  FHole = platform::TRect{};
+  if (hole.Right <= hole.Left || hole.Bottom <= hole.Top) return;
+  if (Frame.Width() != FPicture.Width() || Frame.Height() != FPicture.Height()) return;
+  // Normally the data area's picture covered the hole exactly; whatever of it stayed uncovered
+  // gets the kept pixels.
+  const int top = std::clamp(hole.Top, 0, Frame.Height());
+  const int bottom = std::clamp(hole.Bottom, top, Frame.Height());
+  const int left = std::clamp(hole.Left, 0, Frame.Width());
+  const int right = std::clamp(hole.Right, left, Frame.Width());
+  for (int y = top; y < bottom; ++y) {
+    const bool rowCovered = y >= Covered.Top && y < Covered.Bottom;
+    for (int x = left; x < right; ++x) {
+      if (rowCovered && x >= Covered.Left && x < Covered.Right) {
+        x = std::max(x, Covered.Right - 1);
+        continue;
+      }
+      Frame.ScanLine(y)[x] = FPicture.ScanLine(y)[x];
+    }
+  }
 }
 
 // --- the chart's side ------------------------------------------------------------------------
@@ -130,16 +154,28 @@ bool TCustomPlotvane::FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& 
   return true;
 }
 
-bool TCustomPlotvane::RestoreFrame() {
+bool TCustomPlotvane::RestoreFrame(bool DataAreaFollows) {
   // A mapping that cannot be made stops the paint where a full drawing of the frame stops.
   try {
     UpdateMapping();
   } catch (const EZRBPlotvaneError&) {
     return false;
   }
-  // The whole frame, also under the data area: DrawControlFrame alone shows it there.
-  const platform::TRect hole{};
+  // Where the data area's picture lay last time; it is drawn there again right after.
+  const platform::TRect hole =
+      DataAreaFollows ? platform::TRect{FMarginLeft, FMarginTop,
+                                        SaturatingAdd(FMarginLeft, FChartBitmap->Width()),
+                                        SaturatingAdd(FMarginTop, FChartBitmap->Height())}
+                      : platform::TRect{};
   return FFramePicture->Restore(*FControlBitmap, hole);
+}
+
+void TCustomPlotvane::SettleFrame() {
+  if (FFramePicture)
+    FFramePicture->Settle(
+        *FControlBitmap,
+        platform::TRect{FMarginLeft, FMarginTop, SaturatingAdd(FMarginLeft, FChartBitmap->Width()),
+                        SaturatingAdd(FMarginTop, FChartBitmap->Height())});
 }
 
 // Whether drawing the scale calls code of the program: its render events, or tick events that

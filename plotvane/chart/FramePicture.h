@@ -69,8 +69,12 @@ class TFramePicture {
   // Puts the kept pixels back into Frame (of the kept size) outside Hole, which the caller
   // covers in full afterwards, and leaves its canvas as the drawing left it; false (and nothing
   // done) when Frame is not of the kept size.
-  bool Restore(platform::TBitmap& Frame, const platform::TRect& Hole) const;
-  void Forget() { FValid = false; }
+  bool Restore(platform::TBitmap& Frame, const platform::TRect& Hole);
+  // After Restore with a hole: puts back the kept pixels of the hole that Covered leaves out.
+  void Settle(platform::TBitmap& Frame, const platform::TRect& Covered);
+  // A frame drawn in full leaves no hole to settle. The kept picture stays: it is valid whenever
+  // the key is equal again.
+  void DropHole() { FHole = platform::TRect{}; }
 
  private:
   bool FValid = false;
@@ -84,6 +88,8 @@ class TFramePicture {
   platform::TColor FBrushColor = 0;
   platform::TBrushStyle FBrushStyle = platform::TBrushStyle::bsSolid;
   platform::TPoint FPenPos;
+  // The part of the frame the last Restore left to the data area's picture.
+  platform::TRect FHole;
 };
 
 }  // namespace zrb

@@ -882,8 +882,13 @@ class TCustomPlotvane : public platform::TCustomControl {
   // --- the frame kept from the last paint (FramePicture.cpp) ---
   bool FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& Key) const;
   bool AxisRaisesEvents(const TScale& Scale) const;
+  // DrawControlFrame for a paint that covers the data area with its picture right afterwards:
+  // a kept frame is then put back around the data area only, and SettleFrame puts back what
+  // the data area's picture turned out not to cover.
+  void DrawFrame(platform::TCanvas& Canvas, bool DataAreaFollows);
+  void SettleFrame();
   // Puts the kept frame back and runs UpdateMapping; false when the frame must be drawn.
-  bool RestoreFrame();
+  bool RestoreFrame(bool DataAreaFollows);
   std::unique_ptr<TFramePicture> FFramePicture;
 
   // --- re-entry from event handlers ---

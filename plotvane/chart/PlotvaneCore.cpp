@@ -358,13 +358,14 @@ void TCustomPlotvane::Paint() {
 
 void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   const TLiveness::TWatch alive = Watch();
-  DrawControlFrame(*FControlBitmap->Canvas());
+  DrawFrame(*FControlBitmap->Canvas(), true);
   if (alive.Dead()) return;
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
   if (alive.Dead()) return;
   RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
   if (alive.Dead()) return;
   FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
+  SettleFrame();
   CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
 }
 

@@ -80,13 +80,18 @@ void DrawTiles(TCanvas& Canvas, const TBitmap& Picture, long long Width, long lo
 }  // namespace
 
 void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
+  DrawFrame(Canvas, false);
+}
+
+void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   ControlBitmap().SetSize(Width(), Height());
   // The frame of the last paint is put back when nothing it shows has changed.
   TFrameKey key;
   const bool keepable = FrameKeepable(Canvas, key);
-  if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame()) return;
+  if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame(DataAreaFollows))
+    return;
   if (!FFramePicture) FFramePicture = std::make_unique<TFramePicture>();
-  FFramePicture->Forget();
+  FFramePicture->DropHole();
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(WindColor());

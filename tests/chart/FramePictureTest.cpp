@@ -163,6 +163,35 @@ TEST_F(FramePictureTest, KeptFrameShowsWhatADrawnFrameShowsAfterEveryChange) {
   }
 }
 
+// A descendant whose data-area picture does not always cover the data area: what it leaves
+// uncovered shows the frame, kept or drawn.
+TEST(FramePictureDescendant, DataAreaPictureOfAnotherSizeLeavesTheFrameVisible) {
+  class TShrinking : public TPlotvane {
+   public:
+    using TPlotvane::TPlotvane;
+    void DrawChartBackground(platform::TCanvas& Canvas, int OffsetX, int OffsetY) override {
+      TPlotvane::DrawChartBackground(Canvas, OffsetX, OffsetY);
+      if (Shrink) ChartBitmap().SetSize(ChartBitmap().Width() / 2, ChartBitmap().Height() / 3);
+    }
+    bool Shrink = false;
+  };
+  auto previous = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
+  TShrinking kept(nullptr), drawn(nullptr);
+  SetUpChart(kept);
+  SetUpChart(drawn);
+  for (bool shrink : {false, true, true, false, true}) {
+    kept.Shrink = drawn.Shrink = shrink;
+    SetCachedFrame(true);
+    kept.Paint();
+    SetCachedFrame(false);
+    drawn.Paint();
+    SetCachedFrame(true);
+    EXPECT_EQ(FirstDifference(kept.ControlBitmap(), drawn.ControlBitmap()), "")
+        << "shrink " << shrink;
+  }
+  platform::SetTextEngine(previous);
+}
+
 TEST_F(FramePictureTest, DataRepaintTouchesNeitherAxesNorFrame) {
   Kept->Paint();
   for (int round = 0; round < 3; ++round) {

@@ -41,7 +41,7 @@ void TCustomPlotvane::SetSeriesName(int Index, const std::string& Name) {
 
 void TCustomPlotvane::ClearSeries() {
   FSeries.clear();
-  FReadout->Update(*this, false, 0, 0);
+  FReadout->ForgetSeries();
 }
 
 void TCustomPlotvane::DrawLegend(platform::TCanvas& Canvas, int OffsetX, int OffsetY) {

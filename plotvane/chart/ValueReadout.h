@@ -73,6 +73,12 @@ class TValueReadout : public platform::TPersistent {
   void DrawOverlay(platform::TBitmap& Surface, const platform::TRect& Area);
   // The surface was drawn anew: what the overlay covered is gone.
   void ForgetOverlay() { FUnderRect = platform::TRect{}; }
+  // The series were forgotten: no point is shown, and what is known of their order goes.
+  void ForgetSeries() {
+    FIndex = -1;
+    FText.clear();
+    FCheckedFirst = -1;
+  }
   // The cursor the readout last followed, to look again after the data changed.
   bool Following() const { return FFollowing; }
   platform::TPoint Cursor() const { return FCursor; }

@@ -304,11 +304,14 @@ QRectF PlotvaneWidget::layerRange(int layer) const {
 
 void PlotvaneWidget::setLayerRange(int layer, const QRectF& range) {
   if (layer < 1 || layer > zrb::MaxLayers) return;
+  // A slot of a signal the repaint emits may delete this widget.
+  QPointer<PlotvaneWidget> alive(this);
   platform::DeliverEvent([&] {
     FChart->SetLayerRange(layer, range.left(), range.top(), range.left() + range.width(),
                           range.top() + range.height());
   });
-  checkRanges();
+  // Without AutoRedraw nothing was shown, so no signal came yet.
+  if (alive) checkRanges();
 }
 
 QPointF PlotvaneWidget::mapToWorld(const QPoint& pixel, int layer) const {
@@ -468,8 +471,9 @@ void PlotvaneWidget::setReadoutSeries(int series) {
 // --- view ----------------------------------------------------------------------------------------
 
 void PlotvaneWidget::autoRange(int layer, double marginPercent) {
+  QPointer<PlotvaneWidget> alive(this);
   platform::DeliverEvent([&] { FChart->AutoRange(layer, marginPercent); });
-  if (FChart) checkRanges();
+  if (alive) checkRanges();
 }
 void PlotvaneWidget::zoomBack() {
   platform::DeliverEvent([&] { FChart->ZoomBack(); });

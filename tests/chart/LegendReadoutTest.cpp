@@ -240,6 +240,13 @@ TEST_F(LegendReadoutTest, TheReadoutSearchesEverySeriesItCanFollow) {
   Chart->LineTo(150, 0);
   s = Chart->Series(0);
   EXPECT_EQ(r.FindNearest(*Chart, s, 140, 200), 12);
+  // After ClearItems a new, longer series of growing X is halved again: the point nearest in X,
+  // not the one nearest on the screen.
+  Chart->ClearItems();
+  Chart->AddSeries("diagonal");
+  for (int x = 0; x <= 200; x += 10)
+    Chart->LineTo(x, x);
+  EXPECT_EQ(r.FindNearest(*Chart, Chart->Series(0), 14, 100), 1);
   // An empty series and a series index beyond the list show nothing.
   Chart->AddSeries("empty");
   r.SetEnabled(true);

@@ -11,6 +11,7 @@
 # bench_interact: one pan step (range change and repaint) on 1,000,000 items and on the demo picture.
 # bench_render: full Paint of the demo picture, of 1,000,000 LineTo items, of 100,000 marks.
 # bench_extremes: pens far wider and text far taller than the bitmap they are drawn on.
+# bench_readout: one mouse movement of the value readout along 1,000,000 and 10,000,000 points.
 #
 # How a benchmark reaches the table (any executable may use it):
 #   - every benchmark is a row, its median over the repetitions its value: the real time in ms,

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Raster.h"
@@ -30,7 +31,10 @@ std::size_t StaggeredOrigin(const std::uint32_t* Storage, unsigned Serial) {
 
 }  // namespace
 
-TBitmap::TBitmap() : FSerial(NextSerial()), FCanvas(std::make_unique<TCanvas>(*this)) {}
+TBitmap::TBitmap()
+    : FStore(std::make_shared<TStore>()),
+      FSerial(NextSerial()),
+      FCanvas(std::make_unique<TCanvas>(*this)) {}
 
 TBitmap::TBitmap(int AWidth, int AHeight) : TBitmap() {
   SetSize(AWidth, AHeight);
@@ -43,20 +47,53 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   AHeight = std::max(AHeight, 0);
   if (AWidth == FWidth && AHeight == FHeight) return;
   const std::size_t count = static_cast<std::size_t>(AWidth) * AHeight;
-  std::vector<std::uint32_t> pixels(count == 0 ? 0 : count + kStaggerPixels, kPixelMask);
-  const std::size_t origin = count == 0 ? 0 : StaggeredOrigin(pixels.data(), FSerial);
+  auto store = std::make_shared<TStore>();
+  store->Pixels.assign(count == 0 ? 0 : count + kStaggerPixels, kPixelMask);
+  store->Origin = count == 0 ? 0 : StaggeredOrigin(store->Pixels.data(), FSerial);
   const int keepWidth = std::min(AWidth, FWidth);
   const int keepHeight = std::min(AHeight, FHeight);
   for (int y = 0; y < keepHeight; ++y) {
-    const std::uint32_t* from = ScanLine(y);
+    const std::uint32_t* from = std::as_const(*this).ScanLine(y);
     std::copy(from, from + keepWidth,
-              pixels.data() + origin + static_cast<std::size_t>(y) * AWidth);
+              store->Pixels.data() + store->Origin + static_cast<std::size_t>(y) * AWidth);
   }
-  FPixels = std::move(pixels);
-  FOrigin = origin;
+  FStore = std::move(store);
   FWidth = AWidth;
   FHeight = AHeight;
   Touch();
+}
+
+void TBitmap::Own(bool Copy) {
+  const std::size_t count = static_cast<std::size_t>(FWidth) * FHeight;
+  std::shared_ptr<TStore> own = std::move(FStore->Spare);
+  if (!own || own.use_count() > 1 || own->Pixels.size() < count + own->Origin) {
+    own = std::make_shared<TStore>();
+    own->Pixels.resize(count == 0 ? 0 : count + kStaggerPixels);
+    own->Origin = count == 0 ? 0 : StaggeredOrigin(own->Pixels.data(), FSerial);
+  }
+  if (Copy)
+    std::copy(FStore->Pixels.data() + FStore->Origin,
+              FStore->Pixels.data() + FStore->Origin + count, own->Pixels.data() + own->Origin);
+  FStore = std::move(own);
+}
+
+void TBitmap::ShareFrom(const TBitmap& Source) {
+  if (&Source == this || Source.FStore == FStore) return;
+  if (Source.FWidth != FWidth || Source.FHeight != FHeight) {
+    SetSize(Source.FWidth, Source.FHeight);
+    std::copy(Source.Bits(), Source.Bits() + static_cast<std::size_t>(FWidth) * FHeight, Bits());
+    return;
+  }
+  std::shared_ptr<TStore> old = std::move(FStore);
+  FStore = Source.FStore;
+  if (old.use_count() == 1) {
+    old->Spare.reset();
+    FStore->Spare = std::move(old);
+  }
+}
+
+void TBitmap::Discard() {
+  if (FStore.use_count() > 1) Own(false);
 }
 
 TColor TBitmap::Pixel(int X, int Y) const {
@@ -73,8 +110,9 @@ void TBitmap::SetPixel(int X, int Y, TColor Color) {
 void TBitmap::LoadFromFile(const std::string& FileName) {
   // Decode completely before touching this bitmap, so a failure leaves it as it was.
   qt::TPicture picture = qt::ReadPictureFile(FileName);
-  FPixels = std::move(picture.Pixels);
-  FOrigin = 0;
+  auto store = std::make_shared<TStore>();
+  store->Pixels = std::move(picture.Pixels);
+  FStore = std::move(store);
   FWidth = picture.Width;
   FHeight = picture.Height;
   Touch();
@@ -87,8 +125,9 @@ void TBitmap::SaveToFile(const std::string& FileName) const {
 void TBitmap::Assign(const TPersistent* Source) {
   if (const auto* bitmap = dynamic_cast<const TBitmap*>(Source)) {
     if (bitmap == this) return;
-    FPixels = bitmap->FPixels;
-    FOrigin = bitmap->FOrigin;
+    FStore = std::make_shared<TStore>();
+    FStore->Pixels = bitmap->FStore->Pixels;
+    FStore->Origin = bitmap->FStore->Origin;
     FWidth = bitmap->FWidth;
     FHeight = bitmap->FHeight;
     Touch();

@@ -237,12 +237,9 @@ void CopyRows(TBitmap& Target, std::int64_t Left, std::int64_t Top, std::int64_t
   const std::int64_t y1 = std::min<std::int64_t>({Bottom, Target.Height(), DY + Source.Height()});
   if (x0 >= x1 || y0 >= y1) return;
   const std::size_t count = static_cast<std::size_t>(x1 - x0);
-  for (std::int64_t y = y0; y < y1; ++y) {
-    const std::uint32_t* __restrict from = Source.ScanLine(static_cast<int>(y - DY)) + (x0 - DX);
-    std::uint32_t* __restrict to = Target.ScanLine(static_cast<int>(y)) + x0;
-    for (std::size_t i = 0; i < count; ++i)
-      to[i] = from[i] & kPixelMask;
-  }
+  for (std::int64_t y = y0; y < y1; ++y)
+    CopyPixels(Target.ScanLine(static_cast<int>(y)) + x0,
+               Source.ScanLine(static_cast<int>(y - DY)) + (x0 - DX), count);
 }
 
 // Copies SourceRect of Source into DestRect of Target, sampling the source pixel under the
@@ -320,6 +317,19 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Source) {
   const TRect src{0, 0, dest.Right - X, dest.Bottom - Y};
   ReplayImage(dest, Source, src);
   Blit(FTarget, dest, Source, src);
+}
+
+void TCanvas::DrawShared(int X, int Y, const TBitmap& Source) {
+  if (X != 0 || Y != 0 || &Source == &FTarget || Source.Width() != FTarget.Width() ||
+      Source.Height() != FTarget.Height() || !FastPaths().SharedPictures) {
+    Draw(X, Y, Source);
+    return;
+  }
+  ++FStats.Draws;
+  FTarget.Touch();
+  ReplayImage(TRect{0, 0, Source.Width(), Source.Height()}, Source,
+              TRect{0, 0, Source.Width(), Source.Height()});
+  FTarget.ShareFrom(Source);
 }
 
 void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {

@@ -84,6 +84,19 @@ void TDevice::PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
   if (x0 >= x1 || y0 >= y1) return;
   std::uint32_t* bits = Bits();
   const std::size_t stride = static_cast<std::size_t>(Width());
+  if (FRop2 == TRop2::CopyPen) {
+    // Whole rows are one block of memory.
+    const std::size_t width = static_cast<std::size_t>(x1 - x0);
+    if (width == stride) {
+      FillPixels(bits + static_cast<std::size_t>(y0) * stride,
+                 static_cast<std::size_t>(y1 - y0) * stride, Source & kPixelMask);
+      return;
+    }
+    for (std::int64_t y = y0; y < y1; ++y)
+      FillPixels(bits + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x0), width,
+                 Source & kPixelMask);
+    return;
+  }
   WithFillRop(FRop2, [&](auto rop) {
     for (std::int64_t y = y0; y < y1; ++y) {
       std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;

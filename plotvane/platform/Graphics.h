@@ -131,14 +131,17 @@ std::string CharToText(unsigned char Code);
 
 // The shortcuts the platform takes where they provably give the pixels of the general code: 1:1
 // bitmap copies as row copies, a filled rectangle whose outline and interior share one colour as
-// one fill, the Qt text engine's cache of measured and rendered text, and wide pens that take
-// only the rows of their discs on the bitmap and stop at a disc that covers all of it. All are
-// on; tests turn one off to draw the same picture the straightforward way and compare.
+// one fill, the Qt text engine's cache of measured and rendered text, wide pens that take only
+// the rows of their discs on the bitmap and stop at a disc that covers all of it, and whole
+// pictures passed on by sharing storage. All are on; tests turn one off to draw the same
+// picture the straightforward way and compare.
 struct TFastPaths {
   bool RowCopies = true;
   bool OneFillRectangles = true;
   bool TextCache = true;
   bool WidePenRows = true;
+  // TCanvas::DrawShared shares the storage of a whole picture instead of copying it.
+  bool SharedPictures = true;
 };
 inline TFastPaths& FastPaths() {
   static TFastPaths paths;
@@ -210,6 +213,10 @@ class TCanvas : public TPersistent {
 
   // Copies Source with its top-left corner at (X, Y). Copies ignore the pen mode.
   void Draw(int X, int Y, const TBitmap& Source);
+  // Draw, for a Source whose pixels were all written through canvases (so no top byte is set):
+  // a whole picture of the target's size at (0, 0) is taken over by sharing Source's storage
+  // (TBitmap::ShareFrom) instead of being copied, the same pixels at no cost.
+  void DrawShared(int X, int Y, const TBitmap& Source);
   // Copies Source scaled into Dest (nearest pixel).
   void StretchDraw(const TRect& Dest, const TBitmap& Source);
   // Copies a part of Source into a part of this canvas (nearest pixel when the sizes differ).
@@ -291,8 +298,21 @@ class TBitmap : public TPersistent {
   const std::uint32_t* ScanLine(int Y) const {
     return Bits() + static_cast<std::size_t>(Y) * FWidth;
   }
-  std::uint32_t* Bits() { return FPixels.data() + FOrigin; }
-  const std::uint32_t* Bits() const { return FPixels.data() + FOrigin; }
+  // The writable pixels: storage shared with another bitmap (see ShareFrom) is copied first.
+  std::uint32_t* Bits() {
+    if (FStore.use_count() > 1) Own(true);
+    return FStore->Pixels.data() + FStore->Origin;
+  }
+  const std::uint32_t* Bits() const { return FStore->Pixels.data() + FStore->Origin; }
+
+  // Takes the pixels of Source, of the same size, by sharing its storage until either bitmap is
+  // written again: a picture shown 1:1 without a copy. What this bitmap held is kept as spare
+  // storage for the first of the two that writes, so two bitmaps that pass pictures on this way
+  // alternate between two blocks of pixels.
+  void ShareFrom(const TBitmap& Source);
+  // The next drawing covers every pixel: storage shared with another bitmap is exchanged for
+  // storage of this bitmap's own without copying, so the pixels are undefined until drawn.
+  void Discard();
 
   // Counts every drawing call on the bitmap, so a window host can tell that its surface changed.
   std::uint64_t Generation() const { return FGeneration; }
@@ -304,9 +324,17 @@ class TBitmap : public TPersistent {
  private:
   int FWidth = 0;
   int FHeight = 0;
-  // The pixels start FOrigin entries into the storage; see SetSize.
-  std::vector<std::uint32_t> FPixels;
-  std::size_t FOrigin = 0;
+  // The pixels start Origin entries into the storage; see SetSize.
+  struct TStore {
+    std::vector<std::uint32_t> Pixels;
+    std::size_t Origin = 0;
+    // While the storage is shared: what the bitmap that took it over gave up, for whichever of
+    // the two writes first; so two bitmaps passing pictures on alternate between two blocks.
+    std::shared_ptr<TStore> Spare;
+  };
+  // Shared storage exchanged for storage of this bitmap's own, its pixels copied if Copy.
+  void Own(bool Copy);
+  std::shared_ptr<TStore> FStore;
   unsigned FSerial;
   std::unique_ptr<TCanvas> FCanvas;
   std::uint64_t FGeneration = 0;

@@ -139,7 +139,8 @@ class CustomControlWidget : public QWidget {
       DeliverEvent([this] { FControl->Paint(); }, TDelivery::Paint);
     }
     if (FControl == nullptr) return;
-    TBitmap& surface = FControl->Surface();
+    // Read only: a surface that shares its picture keeps sharing it.
+    const TBitmap& surface = FControl->Surface();
     QPainter painter(this);
     if (surface.Width() > 0 && surface.Height() > 0) {
       const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),

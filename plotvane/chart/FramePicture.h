@@ -75,6 +75,8 @@ class TFramePicture {
   // A frame drawn in full leaves no hole to settle. The kept picture stays: it is valid whenever
   // the key is equal again.
   void DropHole() { FHole = platform::TRect{}; }
+  // The kept picture is not to be put back again.
+  void Forget() { FValid = false; }
 
  private:
   bool FValid = false;

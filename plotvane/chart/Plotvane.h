@@ -896,6 +896,14 @@ class TCustomPlotvane : public platform::TCustomControl {
   TLiveness FLiveness;
 
   // --- render pass state (owned by the renderer) ---
+  // The control pixels the chart picture covers in a full paint, which the control frame's
+  // clear leaves out (Open) once a paint has shown that the chart picture covers them (Fits).
+  struct TFrameHole {
+    platform::TRect Rect{};
+    bool Open = false;
+    bool Fits = false;
+  };
+  TFrameHole FFrameHole;
 
   // --- mouse helpers (owned by the mouse handling) ---
   // --- mouse interaction ---
@@ -957,6 +965,11 @@ class TCustomPlotvane : public platform::TCustomControl {
   void ZoomAtCentre(double Factor);
   // Steps 1 to 4 of Paint, then the crosshairs and the picture onto Target.
   void ComposePicture(platform::TCanvas& Target);
+  // The frame hole of one composition: set from the chart picture's size to come; at the end,
+  // what of the hole the chart picture did not cover (all of it unless ChartPictureIn) is
+  // cleared as the frame would have cleared it.
+  void BeginFrameHole();
+  void EndFrameHole(bool ChartPictureIn);
   // Runs Draw with the chart at Width x Height (0: as it is) and painting suppressed, then puts
   // size, ranges, pictures and SuppressPaint back, also when Draw throws. A size past the
   // picture bound (MaxWindowExtent a side, MaxWindowArea in all) throws before anything changes.

@@ -358,6 +358,19 @@ void TCustomPlotvane::Paint() {
 
 void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   const TLiveness::TWatch alive = Watch();
+  // Every pixel of the control picture is drawn anew: the storage it shares with the window
+  // since the last paint is exchanged without a copy, and a frame drawn in full leaves out of
+  // its clear what the chart picture covers.
+  FControlBitmap->Discard();
+  BeginFrameHole();
+  // Stopped by an exception, the composition still leaves the frame as it would have been.
+  struct THoleGuard {
+    TCustomPlotvane& Chart;
+    const TLiveness::TWatch& Alive;
+    ~THoleGuard() {
+      if (!Alive.Dead()) Chart.EndFrameHole(false);
+    }
+  } guard{*this, alive};
   DrawFrame(*FControlBitmap->Canvas(), true);
   if (alive.Dead()) return;
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
@@ -366,6 +379,7 @@ void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   if (alive.Dead()) return;
   FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
   SettleFrame();
+  EndFrameHole(true);
   CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
 }
 

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <typeinfo>
+#include <utility>
 
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
+#include "plotvane/chart/RenderShortcuts.h"
 
 namespace zrb {
 
@@ -96,7 +99,18 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(WindColor());
   Canvas.Pen()->SetColor(WindColor());
-  Canvas.Rectangle(0, 0, Width(), Height());
+  if (DataAreaFollows && FFrameHole.Open && &Canvas == FControlBitmap->Canvas() &&
+      Canvas.VectorSink() == nullptr) {
+    // The same pixels as the rectangle below, but for the hole, which the chart picture fills.
+    const int w = ControlBitmap().Width(), h = ControlBitmap().Height();
+    const platform::TRect& o = FFrameHole.Rect;
+    Canvas.FillRect(platform::Rect(0, 0, w, o.Top));
+    Canvas.FillRect(platform::Rect(0, o.Bottom, w, h));
+    Canvas.FillRect(platform::Rect(0, o.Top, o.Left, o.Bottom));
+    Canvas.FillRect(platform::Rect(o.Right, o.Top, w, o.Bottom));
+  } else {
+    Canvas.Rectangle(0, 0, Width(), Height());
+  }
 
   const int sw = ShadowWidth();
   if (sw > 0) {
@@ -170,6 +184,69 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   if (keepable) FFramePicture->Keep(key, ControlBitmap());
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
+}
+
+namespace {
+
+// The control pixels of a picture of Width x Height drawn at (Left, Top) onto a control picture
+// of ControlWidth x ControlHeight; empty when it covers none.
+platform::TRect Covered(long long Left, long long Top, long long Width, long long Height,
+                        int ControlWidth, int ControlHeight) {
+  const auto clampX = [&](long long V) {
+    return static_cast<int>(std::clamp<long long>(V, 0, ControlWidth));
+  };
+  const auto clampY = [&](long long V) {
+    return static_cast<int>(std::clamp<long long>(V, 0, ControlHeight));
+  };
+  const platform::TRect r{clampX(Left), clampY(Top), clampX(Left + Width), clampY(Top + Height)};
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return {};
+  return r;
+}
+
+}  // namespace
+
+void TCustomPlotvane::BeginFrameHole() {
+  // The size DrawChartBackground gives the chart picture. A descendant may replace that step
+  // and size the picture otherwise, so only the chart's own classes leave the hole, and only
+  // once a paint has shown that the picture covers it.
+  const int w = ChartBitmapWidth();
+  const int h = BoundedHeightFor(w, ChartBitmapHeight());
+  FFrameHole.Rect = Covered(FMarginLeft, FMarginTop, w, h, Width(), Height());
+  const bool ownClass =
+      typeid(*this) == typeid(TPlotvane) || typeid(*this) == typeid(TCustomPlotvane);
+  FFrameHole.Open = ownClass && FFrameHole.Fits && RenderShortcuts().FrameHole &&
+                    FFrameHole.Rect.Left < FFrameHole.Rect.Right;
+}
+
+void TCustomPlotvane::EndFrameHole(bool ChartPictureIn) {
+  const platform::TRect hole = FFrameHole.Rect;
+  const bool open = std::exchange(FFrameHole.Open, false);
+  const platform::TRect in = ChartPictureIn
+                                 ? Covered(FMarginLeft, FMarginTop, ChartBitmap().Width(),
+                                           ChartBitmap().Height(), Width(), Height())
+                                 : platform::TRect{};
+  if (ChartPictureIn) FFrameHole.Fits = in == hole;
+  if (!open || in == hole) return;
+  // A frame kept from this paint holds no frame pixels in the hole.
+  if (FFramePicture) FFramePicture->Forget();
+  // A composition that stopped early, or a chart picture that came out smaller than before,
+  // leaves (part of) the hole open: it gets the window colour the frame would have given it.
+  TCanvas& c = *FControlBitmap->Canvas();
+  const platform::TColor brush = c.Brush()->Color();
+  const TBrushStyle style = c.Brush()->Style();
+  c.Brush()->SetColor(WindColor());
+  const auto fill = [&c](int L, int T, int R, int B) {
+    if (L < R && T < B) c.FillRect(platform::Rect(L, T, R, B));
+  };
+  if (in.Left >= in.Right) {
+    fill(hole.Left, hole.Top, hole.Right, hole.Bottom);
+  } else {
+    // Both pictures start at the data area's corner, clipped alike.
+    fill(in.Right, hole.Top, hole.Right, hole.Bottom);
+    fill(hole.Left, in.Bottom, std::min(in.Right, hole.Right), hole.Bottom);
+  }
+  c.Brush()->SetColor(brush);
+  c.Brush()->SetStyle(style);
 }
 
 void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
@@ -328,7 +405,8 @@ void TCustomPlotvane::CopyWithCrossHairs(int OffsetX, int OffsetY, TBitmap& Bitm
     c.Pen()->SetWidth(penWidth);
     c.Pen()->SetStyle(penStyle);
   }
-  Target.Draw(OffsetX, OffsetY, Bitmap);
+  // The chart's pictures are drawn only through their canvases.
+  Target.DrawShared(OffsetX, OffsetY, Bitmap);
 }
 
 }  // namespace zrb

@@ -25,8 +25,12 @@ struct TRenderShortcuts {
   // A run of filled square marks mapped in one loop and handed to the canvas together.
   bool MarkBatches = true;
 
+  // A full paint's control frame cleared around the data area only, which the chart picture
+  // covers.
+  bool FrameHole = true;
+
   // Every shortcut on or off at once.
-  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On}; }
+  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On}; }
 };
 
 // The switches every render pass reads.

@@ -74,7 +74,8 @@ inline const std::vector<std::pair<const char*, bool TRenderShortcuts::*>>& Shor
       {"ColumnThinning", &TRenderShortcuts::ColumnThinning},
       {"MonotoneColumns", &TRenderShortcuts::MonotoneColumns},
       {"ParallelColumns", &TRenderShortcuts::ParallelColumns},
-      {"MarkBatches", &TRenderShortcuts::MarkBatches}};
+      {"MarkBatches", &TRenderShortcuts::MarkBatches},
+      {"FrameHole", &TRenderShortcuts::FrameHole}};
   return names;
 }
 

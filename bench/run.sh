@@ -10,6 +10,10 @@
 # bench_canvas: the canvas polyline against a bare Bresenham walk over the same points.
 # bench_interact: one pan step (range change and repaint) on 1,000,000 items and on the demo picture.
 # bench_render: full Paint of the demo picture, of 1,000,000 LineTo items, of 100,000 marks.
+# bench_frame: a full repaint of the demo and of a 10^3-point line against one frame clear, one
+#   frame copy and the curves by the bare loop; a data-only repaint against the data area's clear,
+#   curves and copy; 10^6..10^8-point lines on 1, 2, 4, 8 render threads against the per-column
+#   reduction by as many threads (the smoke run keeps 10^6).
 # bench_extremes: pens far wider and text far taller than the bitmap they are drawn on.
 # bench_readout: one mouse movement of the value readout along 1,000,000 and 10,000,000 points.
 #

@@ -334,6 +334,9 @@ class TCustomPlotvane : public platform::TCustomControl {
 
   // Raises the size to the minimum the margins need, resizes the scales and remaps.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // A size that constraints or resize handlers ask for is held within the window and picture
+  // bounds, as SetBounds holds its own.
+  void LimitSize(int& NewWidth, int& NewHeight) override;
 
   // When on, one world unit has the same length on screen along X and Y in every layer; the Y range
   // follows the X range.
@@ -682,7 +685,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   int ViewHistoryDepth() const { return FViewHistoryDepth; }
   void SetViewHistoryDepth(int Value);
   // Records the current ranges as the newest entry (after the current one; entries forward of
-  // it are dropped). An entry equal to the current one is not recorded twice.
+  // it are dropped). An entry equal to the current one is not recorded twice; with the history
+  // off nothing is recorded.
   void RecordView();
   // Restore the previous entry, the next one, or the first view ever recorded (Home is recorded
   // as a new entry, so Back returns from it). Each restores all 16 layers with one repaint, then
@@ -712,7 +716,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   // With KeyboardNavigation on: the arrow keys pan the layers the mouse acts on by a tenth of
   // their span, '+' and '-' (either keyboard) zoom about the centre by WheelZoomFactor,
   // Backspace goes back and Shift+Backspace forward, Home goes home; a click gives the chart the
-  // focus and Tab reaches it. An OnKeyDown handler that clears Key stops the key.
+  // focus and Tab reaches it (and moves on from it). With it off a click leaves the focus where
+  // it is. An OnKeyDown handler that clears Key stops the key.
   bool KeyboardNavigation() const { return FKeyboardNavigation; }
   void SetKeyboardNavigation(bool Value);
   // The platform's key entry points; they raise OnKeyDown and OnKeyPress first.
@@ -781,7 +786,10 @@ class TCustomPlotvane : public platform::TCustomControl {
   void MarginChanged(TMarginSide Side);
 
   // --- mapping (PlotvaneMapping.cpp) ---
-  void ApplyIsometricRule(int Layer);
+  // True when the rule ran (the chart area has an extent).
+  bool ApplyIsometricRule(int Layer);
+  // The rule for all 16 layers with one repaint; false when a handler destroyed the chart.
+  bool ApplyIsometricRules();
   void SetAxisScaleMargins(int Layer);
 
   // --- display list ---

@@ -28,6 +28,8 @@ TCustomPlotvane::TCustomPlotvane(platform::TComponent* AOwner) : TCustomControl(
   FMouseAffectsLayer[0] = true;
   FLayerVisible.fill(true);
   FClassVisible.fill(true);
+  // A click leaves the keyboard where it was; with the keys on the chart takes it itself.
+  SetFocusOnClick(false);
 
   for (int k = 1; k <= MaxCrossHairs; ++k) {
     auto crossHair = std::make_unique<TCrossHair>();
@@ -432,13 +434,9 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
   const bool horizontal = Side == TMarginSide::Left || Side == TMarginSide::Right;
   if (Side == TMarginSide::Shadow || horizontal) ResizeChartBitmapWidth();
   if (Side == TMarginSide::Shadow || !horizontal) ResizeChartBitmapHeight();
-  const TLiveness::TWatch alive = Watch();
+  // The rule goes through the property setters, whose notification repaints.
+  if (FIsometric && Side != TMarginSide::Shadow && !ApplyIsometricRules()) return;
   for (int n = 0; n < MaxLayers; ++n) {
-    if (FIsometric && Side != TMarginSide::Shadow) {
-      // The rule goes through the property setters, whose notification repaints.
-      ApplyIsometricRule(n + 1);
-      if (alive.Dead()) return;
-    }
     CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
     CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
     TScale& x = *FScaleX[n];

@@ -29,8 +29,9 @@ TCustomPlotvane::TViewRecorder::TViewRecorder(TCustomPlotvane& Chart)
 
 TCustomPlotvane::TViewRecorder::~TViewRecorder() {
   // A change that failed half way is no view the user chose.
-  // Nor is one after which a handler destroyed the chart.
-  if (FOn && std::uncaught_exceptions() == 0 && !FAlive.Dead()) FChart.RecordChange(FBefore);
+  // Nor is one after which a handler destroyed the chart, or turned the history off.
+  if (FOn && std::uncaught_exceptions() == 0 && !FAlive.Dead() && FChart.FViewHistory)
+    FChart.RecordChange(FBefore);
 }
 
 TChartView TCustomPlotvane::CurrentView() const {
@@ -82,6 +83,8 @@ void TCustomPlotvane::ClearViewHistory() {
 }
 
 void TCustomPlotvane::PushView(const TChartView& View) {
+  // Off means nothing is kept, whatever asks to record.
+  if (!FViewHistory) return;
   if (FViewIndex >= 0 && FViewEntries[FViewIndex] == View) return;
   // A new view ends the way forward, as in a browser.
   FViewEntries.erase(FViewEntries.begin() + (FViewIndex + 1), FViewEntries.end());

@@ -34,6 +34,13 @@ void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
   if (alive.Dead()) return;
   FSkipZoomChar = false;
+  // The chart asks for Tab but has no use for it: it moves the focus on, so the keyboard is
+  // never trapped in the chart, with the navigation on or off.
+  if (Key == platform::VK_TAB) {
+    FocusNextControl(!Shift.Contains(TShiftStateItem::ssShift));
+    Key = 0;
+    return;
+  }
   if (!FKeyboardNavigation || Key == 0) return;
   switch (Key) {
     case platform::VK_LEFT:

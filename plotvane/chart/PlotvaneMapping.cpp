@@ -1,5 +1,6 @@
 // Layers, ranges, joins and the mapping between world values and control pixels.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "plotvane/chart/Plotvane.h"
@@ -131,8 +132,10 @@ void TCustomPlotvane::SetSingleLayerRange(int Layer, long double LoX, long doubl
   for (bool vertical : {false, true}) {
     TScaleProps& p = vertical ? static_cast<TScaleProps&>(*FScalePropsY[Layer - 1])
                               : static_cast<TScaleProps&>(*FScalePropsX[Layer - 1]);
-    const long double lo = vertical ? LoY : LoX;
-    const long double hi = vertical ? HiY : HiX;
+    // An end beyond the doubles (a zoom far out, infinity passed in) stops at the largest
+    // finite double, so no stored range is infinite; NaN still refuses the axis below.
+    const long double lo = std::clamp<long double>(vertical ? LoY : LoX, -DBL_MAX, DBL_MAX);
+    const long double hi = std::clamp<long double>(vertical ? HiY : HiX, -DBL_MAX, DBL_MAX);
     if (!(std::abs(lo - hi) >= p.MinRange())) continue;
     if (p.Logarithmic()) {
       if (lo >= LogFloor) p.FRangeLow = static_cast<double>(lo);
@@ -283,11 +286,16 @@ void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
   }
   AHeight = BoundedHeightFor(AWidth, AHeight);
+  // OnCanResize, OnResize and the isometric rule's repaint run handlers that may destroy the
+  // chart.
+  const TLiveness::TWatch alive = Watch();
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (alive.Dead()) return guard.Release();
   // The scales may not exist yet while the platform's part of construction places the control.
   if (FScaleX[0] != nullptr) {
     for (int n = 1; n <= MaxLayers; ++n) {
       if (FIsometric) ApplyIsometricRule(n);
+      if (alive.Dead()) return guard.Release();
       for (bool vertical : {false, true}) {
         TScale& scale = vertical ? *FScaleY[n - 1] : *FScaleX[n - 1];
         if (vertical)
@@ -300,37 +308,66 @@ void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
   }
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (alive.Dead()) return guard.Release();
   if (FControlBitmap != nullptr) FControlBitmap->SetSize(Width(), Height());
   if (FScaleX[0] != nullptr) UpdateMapping();
   // No repaint here: the platform repaints a resized control.
 }
 
-void TCustomPlotvane::ApplyIsometricRule(int Layer) {
+void TCustomPlotvane::LimitSize(int& NewWidth, int& NewHeight) {
+  NewWidth = BoundedExtent(NewWidth);
+  NewHeight = BoundedHeightFor(NewWidth, BoundedExtent(NewHeight));
+}
+
+bool TCustomPlotvane::ApplyIsometricRule(int Layer) {
   const long double pw = Width() - FMarginLeft - FMarginRight - FShadowWidth + 1;
   const long double ph = Height() - FMarginTop - FMarginBottom - FShadowWidth + 1;
   // A chart area of no extent (possible through the margin setters) has no aspect to keep.
-  if (pw <= 0 || ph <= 0 || FAspectX == 0) return;
+  if (pw <= 0 || ph <= 0 || FAspectX == 0) return false;
   TScaleProps& x = *FScalePropsX[Layer - 1];
   TScaleProps& y = *FScalePropsY[Layer - 1];
   const long double span = static_cast<long double>(x.RangeHigh()) - x.RangeLow();
   const long double mid = (static_cast<long double>(y.RangeHigh()) + y.RangeLow()) / 2;
   const long double half = span * ph / pw * FAspectY / FAspectX / 2;
+  // A very wide X range on a tall area asks for a Y range beyond the doubles: its ends stop at
+  // the largest finite values.
+  const auto finite = [](long double V) {
+    return static_cast<double>(std::clamp<long double>(V, -DBL_MAX, DBL_MAX));
+  };
   // Each setter's notification repaints, and a paint event's handler may destroy the chart.
   const TLiveness::TWatch alive = Watch();
-  y.SetRangeHigh(static_cast<double>(mid + half));
-  if (alive.Dead()) return;
-  y.SetRangeLow(static_cast<double>(mid - half));
+  y.SetRangeHigh(finite(mid + half));
+  if (alive.Dead()) return true;
+  y.SetRangeLow(finite(mid - half));
+  return true;
+}
+
+bool TCustomPlotvane::ApplyIsometricRules() {
+  // The rule goes through the Y objects' setters, each of whose notifications repaints: those
+  // repaints wait, and the caller's RepaintRule paints once for them all. With AutoRedraw off,
+  // where the notifications painted anyway, one paint stands for them.
+  const TLiveness::TWatch alive = Watch();
+  const bool saved = FSuppressPaint;
+  FSuppressPaint = true;
+  bool applied = false;
+  try {
+    for (int n = 1; n <= MaxLayers; ++n) {
+      applied = ApplyIsometricRule(n) || applied;
+      if (alive.Dead()) return false;
+    }
+  } catch (...) {
+    if (!alive.Dead()) FSuppressPaint = saved;
+    throw;
+  }
+  FSuppressPaint = saved;
+  if (applied && !(FAutoRedraw || IsDesigning())) Paint();
+  return !alive.Dead();
 }
 
 void TCustomPlotvane::SetIsometric(bool Value) {
   FIsometric = Value;
   if (!Value) return;
-  const TLiveness::TWatch alive = Watch();
-  for (int n = 1; n <= MaxLayers; ++n) {
-    ApplyIsometricRule(n);
-    if (alive.Dead()) return;
-  }
-  RepaintRule();
+  if (ApplyIsometricRules()) RepaintRule();
 }
 
 void TCustomPlotvane::SetLayerVisible(int Layer, bool Value) {

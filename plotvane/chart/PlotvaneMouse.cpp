@@ -127,6 +127,7 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
   TCustomControl::MouseUp(Button, Shift, X, Y);
   if (alive.Dead()) return;
   RecordDragIfOn(Button);
+  if (alive.Dead()) return;
   if (!IsWindowMode(FMouseAction) || FZoomState != TZoomState::zsDrawWin) return;
   FZoomState = TZoomState::zsNormal;
   // The right button cancels: the frame goes, nothing zooms.

@@ -43,6 +43,7 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
 }
 
 TComponent::~TComponent() {
+  FLife.reset();
   DestroyComponents();
   // Whoever asked to hear of this component's end forgets it now.
   while (!FFreeNotifies.empty()) {

@@ -41,6 +41,19 @@ class TPersistent : public TObject {
   [[noreturn]] void AssignError(const TPersistent* Source) const;
 };
 
+// Whether a component survived the application code it called. A handler may destroy the
+// control whose event it handles; the code that raised the event watches the control before
+// the call and returns at once afterwards if it is gone.
+class TComponentWatch {
+ public:
+  bool Dead() const { return FToken.expired(); }
+
+ private:
+  friend class TComponent;
+  explicit TComponentWatch(std::weak_ptr<const char> Token) : FToken(std::move(Token)) {}
+  std::weak_ptr<const char> FToken;
+};
+
 // What happens to a component that another one is told about (Notification).
 enum class TOperation { opInsert, opRemove };
 
@@ -99,6 +112,9 @@ class TComponent : public TPersistent {
   // Runs once the stored values have been applied; clears the loading state.
   virtual void Loaded();
 
+  // Reports the component dead from the start of its destruction on.
+  TComponentWatch LifeWatch() const { return TComponentWatch(FLife); }
+
  protected:
   // AComponent is going away (opRemove); a descendant forgets what it kept of it and calls the
   // inherited handling.
@@ -114,6 +130,7 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> FComponents;
   std::vector<std::unique_ptr<TComponent>> FOwned;
   std::vector<TComponent*> FFreeNotifies;
+  std::shared_ptr<const char> FLife = std::make_shared<const char>('\0');
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "plotvane/platform/Controls.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "plotvane/platform/Menus.h"
@@ -75,6 +76,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (!FPlacementDetached && (AWidth != FWidth || AHeight != FHeight) &&
       !CheckNewSize(AWidth, AHeight))
     return;
+  // The parent's alignment and Resize raise events whose handlers may destroy this control.
+  const TComponentWatch alive = LifeWatch();
   const bool moved = ALeft != FLeft || ATop != FTop;
   const bool sized = AWidth != FWidth || AHeight != FHeight;
   if (!moved && !sized) return;
@@ -89,13 +92,20 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   // An aligned control that is moved or sized from outside goes back where alignment puts it.
   if (FAlign != TAlign::alNone && FParent != nullptr && !FParent->FAligning)
     FParent->AlignControls();
-  if (sized) SizeChanged();
+  if (sized && !alive.Dead()) SizeChanged();
 }
 
 bool TControl::CheckNewSize(int& NewWidth, int& NewHeight) {
+  const TComponentWatch alive = LifeWatch();
   int width = NewWidth, height = NewHeight;
-  if (!CanResize(width, height)) return false;
+  const bool resize = CanResize(width, height);
+  if (alive.Dead() || !resize) return false;
   ApplyConstraints(width, height);
+  if (alive.Dead()) return false;
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // Whatever the handlers and limits asked for, the control's own bound has the last word.
+  LimitSize(width, height);
   NewWidth = std::max(width, 0);
   NewHeight = std::max(height, 0);
   return true;
@@ -104,7 +114,9 @@ bool TControl::CheckNewSize(int& NewWidth, int& NewHeight) {
 void TControl::ApplyConstraints(int& NewWidth, int& NewHeight) {
   int minWidth = FConstraints.MinWidth(), minHeight = FConstraints.MinHeight();
   int maxWidth = FConstraints.MaxWidth(), maxHeight = FConstraints.MaxHeight();
+  const TComponentWatch alive = LifeWatch();
   ConstrainedResize(minWidth, minHeight, maxWidth, maxHeight);
+  if (alive.Dead()) return;
   if (maxWidth > 0 && NewWidth > maxWidth)
     NewWidth = maxWidth;
   else if (minWidth > 0 && NewWidth < minWidth)
@@ -142,14 +154,14 @@ void TControl::UpdateAnchorRules() {
     FOriginalParentSize = TPoint{};
     return;
   }
-  auto rule = [](bool low, bool high, int position, int size) {
+  auto rule = [](bool low, bool high, long long position, long long size) {
     if (high) return low ? size : position;
     return low ? position : position + size / 2;
   };
-  FAnchorRules.X = rule(FAnchors.Contains(TAnchorKind::akLeft),
-                        FAnchors.Contains(TAnchorKind::akRight), FLeft, FWidth);
-  FAnchorRules.Y = rule(FAnchors.Contains(TAnchorKind::akTop),
-                        FAnchors.Contains(TAnchorKind::akBottom), FTop, FHeight);
+  FAnchorRuleX = rule(FAnchors.Contains(TAnchorKind::akLeft),
+                      FAnchors.Contains(TAnchorKind::akRight), FLeft, FWidth);
+  FAnchorRuleY = rule(FAnchors.Contains(TAnchorKind::akTop),
+                      FAnchors.Contains(TAnchorKind::akBottom), FTop, FHeight);
   FOriginalParentSize = TPoint{FParent->ClientWidth(), FParent->ClientHeight()};
 }
 
@@ -162,31 +174,37 @@ void TControl::AnchorTo(int ParentWidth, int ParentHeight) {
   }
   int left = FLeft, top = FTop, width = FWidth, height = FHeight;
   // One axis: the far edge keeps its distance, both edges stretch the control, neither keeps
-  // the centre in proportion (rounded to the nearest pixel).
-  auto place = [](bool low, bool high, int rule, int original, int parent, int& position,
-                  int& size) {
+  // the centre in proportion (rounded to the nearest pixel). In 64 bits, and the result held in
+  // the int range (a size at 0 or more), as a place given to SetBounds is.
+  auto place = [](bool low, bool high, long long rule, long long original, long long parent,
+                  int& position, int& size) {
+    const auto bounded = [](long double v, long double lo) {
+      return static_cast<int>(std::clamp<long double>(v, lo, INT_MAX));
+    };
     if (high) {
       if (low)
-        size = parent - (original - rule);
+        size = bounded(parent - (original - rule), 0);
       else
-        position = rule + (parent - original);
+        position = bounded(rule + (parent - original), INT_MIN);
     } else if (!low && original > 0) {
-      position =
-          static_cast<int>(std::lround(static_cast<double>(rule) * parent / original)) - size / 2;
+      position = bounded(
+          std::nearbyint(static_cast<long double>(rule) * parent / original) - size / 2, INT_MIN);
     }
   };
   place(FAnchors.Contains(TAnchorKind::akLeft), FAnchors.Contains(TAnchorKind::akRight),
-        FAnchorRules.X, FOriginalParentSize.X, ParentWidth, left, width);
+        FAnchorRuleX, FOriginalParentSize.X, ParentWidth, left, width);
   place(FAnchors.Contains(TAnchorKind::akTop), FAnchors.Contains(TAnchorKind::akBottom),
-        FAnchorRules.Y, FOriginalParentSize.Y, ParentHeight, top, height);
+        FAnchorRuleY, FOriginalParentSize.Y, ParentHeight, top, height);
+  // OnResize may destroy the control.
+  const TComponentWatch alive = LifeWatch();
   FAnchorMove = true;
   try {
     SetBounds(left, top, width, height);
   } catch (...) {
-    FAnchorMove = false;
+    if (!alive.Dead()) FAnchorMove = false;
     throw;
   }
-  FAnchorMove = false;
+  if (!alive.Dead()) FAnchorMove = false;
 }
 
 void TControl::SetHint(const std::string& Value) {
@@ -243,8 +261,10 @@ void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
 bool TControl::WMContextMenu(TPoint MousePos) {
   const bool fromKeyboard = MousePos.X == -1 && MousePos.Y == -1;
   bool handled = false;
+  const TComponentWatch alive = LifeWatch();
   DoContextPopup(MousePos, handled);
-  if (handled) return true;
+  // A handler that destroyed the control dealt with the request.
+  if (handled || alive.Dead()) return true;
   if (FPopupMenu != nullptr && FPopupMenu->AutoPopup()) {
     const TPoint at = ClientToScreen(fromKeyboard ? TPoint{} : MousePos);
     FPopupMenu->SetPopupComponent(this);
@@ -385,28 +405,35 @@ void TControl::DeliverMouseMove(const TWMMouseMove& Message) {
 }
 
 void TControl::WMButtonDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (DragTakesPress(ClientToScreen(TPoint{X, Y}), Button)) return;
+  const TComponentWatch alive = LifeWatch();
+  if (DragTakesPress(ClientToScreen(TPoint{X, Y}), Button) || alive.Dead()) return;
   if (Button == TMouseButton::mbLeft) FClicked = true;
   MouseDown(Button, Shift, X, Y);
 }
 
 void TControl::WMButtonDblClk(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (DragTakesPress(ClientToScreen(TPoint{X, Y}), Button)) return;
+  const TComponentWatch alive = LifeWatch();
+  if (DragTakesPress(ClientToScreen(TPoint{X, Y}), Button) || alive.Dead()) return;
   // The second press of a double click starts no click of its own.
   FClicked = false;
   if (Button == TMouseButton::mbLeft) DblClick();
+  if (alive.Dead()) return;
   MouseDown(Button, Shift + TShiftState{TShiftStateItem::ssDouble}, X, Y);
 }
 
 void TControl::WMButtonUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // Every event below may have a handler that destroys the control.
+  const TComponentWatch alive = LifeWatch();
   if (Button == TMouseButton::mbLeft && DragTakesRelease(ClientToScreen(TPoint{X, Y}))) return;
+  if (alive.Dead()) return;
   if (Button == TMouseButton::mbLeft && FClicked) {
     FClicked = false;
     if (X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight()) Click();
+    if (alive.Dead()) return;
   }
   MouseUp(Button, Shift, X, Y);
   // The menu comes after the release, so the control has seen the whole click first.
-  if (Button == TMouseButton::mbRight) WMContextMenu(TPoint{X, Y});
+  if (Button == TMouseButton::mbRight && !alive.Dead()) WMContextMenu(TPoint{X, Y});
 }
 
 }  // namespace platform

@@ -271,6 +271,11 @@ class TControl : public TComponent {
   virtual void ConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
   // Raises OnContextPopup.
   virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+  // A descendant's own bound on a new size, applied after OnCanResize and the constraints.
+  virtual void LimitSize(int& NewWidth, int& NewHeight) {
+    (void)NewWidth;
+    (void)NewHeight;
+  }
   // The drag entry points; each raises its event.
   virtual void DoStartDrag(TDragObject*& DragObject);
   virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
@@ -323,6 +328,13 @@ class TControl : public TComponent {
   // Whether Tab reaches the control; without it the control takes the focus only on a click.
   bool TabStop() const { return FTabStop; }
   inline void SetTabStop(bool Value);
+  // Whether a click gives a control that is no tab stop the focus (on by default); without it
+  // the focus stays where it was, and the control gets it only when asked (SetFocus).
+  bool FocusOnClick() const { return FFocusOnClick; }
+  inline void SetFocusOnClick(bool Value);
+  // Moves the focus on to the next control of the window's focus chain (the previous one when
+  // Forward is false), as Tab does where a control does not want it.
+  inline void FocusNextControl(bool Forward);
 
  protected:
   // While set, SetBounds only stores the placement: the window, the parent's alignment and
@@ -345,7 +357,8 @@ class TControl : public TComponent {
   void TakeParentFont();
   void TakeParentShowHint();
   void ShowHintChanged();
-  // Runs OnCanResize and the constraints on a new size; false when the resize was refused.
+  // Runs OnCanResize, the constraints and LimitSize on a new size; false when the resize was
+  // refused or a handler destroyed the control.
   bool CheckNewSize(int& NewWidth, int& NewHeight);
   void ApplyConstraints(int& NewWidth, int& NewHeight);
   // Remembers where the anchors hold the control, for the parent's client size now.
@@ -369,6 +382,7 @@ class TControl : public TComponent {
   bool FTakingParentFont = false;
   bool FClicked = false;
   bool FTabStop = false;
+  bool FFocusOnClick = true;
   bool FPlacementDetached = false;
   TAlign FAlign = TAlign::alNone;
   TColor FColor = clBtnFace;
@@ -379,8 +393,10 @@ class TControl : public TComponent {
   TControlHost* FHost = nullptr;
   TAnchors FAnchors = DefaultAnchors;
   // Left, Width or the centre (and Top, Height or the middle) that the anchors hold, recorded
-  // against the parent's client size then; a size of 0 records nothing yet.
-  TPoint FAnchorRules;
+  // against the parent's client size then; a size of 0 records nothing yet. In 64 bits: the
+  // centre of a control near the end of the int range lies beyond it.
+  long long FAnchorRuleX = 0;
+  long long FAnchorRuleY = 0;
   TPoint FOriginalParentSize;
   bool FAnchorMove = false;
   TSizeConstraints FConstraints;
@@ -512,8 +528,9 @@ class TControlHost {
   virtual TPoint ClientOrigin() const { return TPoint{}; }
   virtual void SetFocus() {}
   virtual bool Focused() const { return false; }
-  // TabStop changed.
+  // TabStop or FocusOnClick changed.
   virtual void FocusPolicyChanged() {}
+  virtual void FocusNext(bool Forward) { (void)Forward; }
 };
 
 inline void TControl::SetFocus() {
@@ -526,6 +543,14 @@ inline void TControl::SetTabStop(bool Value) {
   if (Value == FTabStop) return;
   FTabStop = Value;
   if (FHost != nullptr) FHost->FocusPolicyChanged();
+}
+inline void TControl::SetFocusOnClick(bool Value) {
+  if (Value == FFocusOnClick) return;
+  FFocusOnClick = Value;
+  if (FHost != nullptr) FHost->FocusPolicyChanged();
+}
+inline void TControl::FocusNextControl(bool Forward) {
+  if (FHost != nullptr) FHost->FocusNext(Forward);
 }
 
 }  // namespace platform

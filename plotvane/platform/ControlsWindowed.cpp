@@ -47,6 +47,12 @@ void TWinControl::RemoveControl(TControl* Control) {
 
 void TWinControl::AlignControls() {
   if (FAligning || IsLoading()) return;
+  // A child's resize handler may destroy this control or another child: a child that left the
+  // list is skipped, and a destroyed parent stops the layout.
+  const TComponentWatch alive = LifeWatch();
+  const auto present = [this](TControl* Child) {
+    return std::find(FControls.begin(), FControls.end(), Child) != FControls.end();
+  };
   FAligning = true;
   TRect rest = AlignRect();
   auto placeAll = [&](TAlign align) {
@@ -70,6 +76,7 @@ void TWinControl::AlignControls() {
       }
     });
     for (TControl* c : group) {
+      if (!present(c)) continue;
       TRect r = rest;
       switch (align) {
         case TAlign::alTop:
@@ -92,17 +99,20 @@ void TWinControl::AlignControls() {
           break;
       }
       c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+      if (alive.Dead()) return false;
     }
+    return true;
   };
-  placeAll(TAlign::alTop);
-  placeAll(TAlign::alBottom);
-  placeAll(TAlign::alLeft);
-  placeAll(TAlign::alRight);
-  placeAll(TAlign::alClient);
+  for (TAlign align :
+       {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
+    if (!placeAll(align)) return;
   // Controls that are not aligned follow their anchors.
   const std::vector<TControl*> children = FControls;
-  for (TControl* c : children)
+  for (TControl* c : children) {
+    if (!present(c)) continue;
     c->AnchorTo(ClientWidth(), ClientHeight());
+    if (alive.Dead()) return;
+  }
   FAligning = false;
 }
 
@@ -112,8 +122,9 @@ void TWinControl::Loaded() {
 }
 
 void TWinControl::SizeChanged() {
+  const TComponentWatch alive = LifeWatch();
   AlignControls();
-  TControl::SizeChanged();
+  if (!alive.Dead()) TControl::SizeChanged();
 }
 
 void TWinControl::FontChanged() {

@@ -100,9 +100,17 @@ void FinishDrag(bool Drop) {
     if (ended.Source->Host() != nullptr) ended.Source->Host()->SetMouseCapture(false);
   }
   const bool dropped = Drop && ended.Started && ended.Target != nullptr && ended.Accepted;
+  // The target's handler may destroy the source (or the target itself); the source hears of the
+  // end only while it exists, and of a target only while that exists.
+  const TComponentWatch source = ended.Source->LifeWatch();
   if (dropped) {
+    const TComponentWatch target = ended.Target->LifeWatch();
     ended.Target->DragDrop(ended.SourceObject, ended.TargetPos.X, ended.TargetPos.Y);
-    ended.Source->DoEndDrag(ended.Target, ended.TargetPos.X, ended.TargetPos.Y);
+    if (source.Dead()) return;
+    if (target.Dead())
+      ended.Source->DoEndDrag(nullptr, 0, 0);
+    else
+      ended.Source->DoEndDrag(ended.Target, ended.TargetPos.X, ended.TargetPos.Y);
     return;
   }
   if (ended.Started && ended.Target != nullptr) {
@@ -110,7 +118,7 @@ void FinishDrag(bool Drop) {
     ended.Target->DragOver(ended.SourceObject, ended.TargetPos.X, ended.TargetPos.Y,
                            TDragState::dsDragLeave, ignored);
   }
-  ended.Source->DoEndDrag(nullptr, 0, 0);
+  if (!source.Dead()) ended.Source->DoEndDrag(nullptr, 0, 0);
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TPopupMenu::Popup(int X, int Y) {
   FPopupPoint = TPoint{X, Y};
+  // OnPopup may destroy the control that owns the menu, and the menu with it.
+  const TComponentWatch alive = LifeWatch();
   if (OnPopup) OnPopup(this);
+  if (alive.Dead()) return;
   if (const TPopupMenuHandler& handler = PopupMenuHandler())
     handler(*this, FPopupPoint);
   else if (qt::WindowSystemActive())

@@ -14,6 +14,7 @@
 #include "chart/ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
+#include "plotvane/platform/Menus.h"
 
 namespace zrb {
 namespace {
@@ -269,6 +270,92 @@ const TDestroyCase kDestroyCases[] = {
      [](TDoomedChart& d) { d.Chart->AutoRange(0, 10); }},
 };
 
+// The popup menu handler clicks the menu's first item, as a user would.
+void RightClickWithMenuHandler(TDoomedChart& D) {
+  const platform::TPopupMenuHandler previous =
+      platform::SetPopupMenuHandler([](platform::TPopupMenu& Menu, platform::TPoint) {
+        if (Menu.Items()->Count() > 0) Menu.Items()->Items(0)->Click();
+      });
+  Steps(D,
+        {[](TCustomPlotvane& C) {
+           C.WMButtonDown(TMouseButton::mbRight, TShiftState{TShiftStateItem::ssRight}, 150, 150);
+         },
+         [](TCustomPlotvane& C) { C.WMButtonUp(TMouseButton::mbRight, TShiftState{}, 150, 150); }});
+  platform::SetPopupMenuHandler(previous);
+}
+
+// A menu the chart owns, with one item.
+platform::TMenuItem* OwnedMenu(TCustomPlotvane& Chart) {
+  auto* menu = Chart.Create<platform::TPopupMenu>();
+  auto* item = menu->Create<platform::TMenuItem>();
+  menu->Items()->Add(item);
+  Chart.SetPopupMenu(menu);
+  return item;
+}
+
+const TDestroyCase kPlatformDestroyCases[] = {
+    {"ViewChangeOnThePanRelease",
+     [](TDoomedChart& d) {
+       d.Chart->SetViewHistory(true);
+       d.Chart->OnViewChange = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     [](TDoomedChart& d) {
+       Pan(d, TMouseActMode::maPan);
+       Steps(d, {[](TCustomPlotvane& C) {
+               C.MouseUp(TMouseButton::mbLeft, TShiftState{}, 180, 170);
+             }});
+     }},
+    {"ViewChangeOnTheZoomDragRelease",
+     [](TDoomedChart& d) {
+       d.Chart->SetViewHistory(true);
+       d.Chart->OnViewChange = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     [](TDoomedChart& d) {
+       Pan(d, TMouseActMode::maZoomDrag);
+       Steps(d, {[](TCustomPlotvane& C) {
+               C.WMButtonUp(TMouseButton::mbLeft, TShiftState{}, 180, 170);
+             }});
+     }},
+    {"CanResize",
+     [](TDoomedChart& d) {
+       d.Chart->OnCanResize = [f = d.Destroy()](platform::TObject*, int&, int&, bool&) { f(); };
+     },
+     [](TDoomedChart& d) { d.Chart->SetBounds(0, 0, 500, 400); }},
+    {"Resize",
+     [](TDoomedChart& d) { d.Chart->OnResize = [f = d.Destroy()](platform::TObject*) { f(); }; },
+     [](TDoomedChart& d) { d.Chart->SetBounds(0, 0, 500, 400); }},
+    {"ResizeWhileIsometric",
+     [](TDoomedChart& d) {
+       d.Chart->SetIsometric(true);
+       d.Chart->OnResize = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     [](TDoomedChart& d) { d.Chart->SetBounds(0, 0, 500, 400); }},
+    {"ContextPopupOnTheRightRelease",
+     [](TDoomedChart& d) {
+       OwnedMenu(*d.Chart);
+       d.Chart->OnContextPopup = [f = d.Destroy()](platform::TObject*, platform::TPoint, bool&) {
+         f();
+       };
+     },
+     RightClickWithMenuHandler},
+    {"OwnedMenusItem",
+     [](TDoomedChart& d) {
+       OwnedMenu(*d.Chart)->OnClick = [f = d.Destroy()](platform::TObject*) { f(); };
+     },
+     RightClickWithMenuHandler},
+    {"RightReleaseOfAZoomWindow",
+     [](TDoomedChart& d) {
+       OwnedMenu(*d.Chart);
+       d.Chart->OnMouseUp = [f = d.Destroy()](platform::TObject*, TMouseButton, TShiftState, int,
+                                              int) { f(); };
+     },
+     [](TDoomedChart& d) {
+       d.Chart->SetMouseAction(TMouseActMode::maZoomWindPos);
+       d.Chart->WMButtonDown(TMouseButton::mbLeft, kLeft, 100, 100);
+       RightClickWithMenuHandler(d);
+     }},
+};
+
 class DestroyFromEvent : public ::testing::TestWithParam<TDestroyCase> {};
 
 TEST_P(DestroyFromEvent, ChartReturnsWithoutTouchingItself) {
@@ -279,6 +366,9 @@ TEST_P(DestroyFromEvent, ChartReturnsWithoutTouchingItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, DestroyFromEvent, ::testing::ValuesIn(kDestroyCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PlatformEvents, DestroyFromEvent,
+                         ::testing::ValuesIn(kPlatformDestroyCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A user's paint destroys the source of its group while the group is being repainted: the rest

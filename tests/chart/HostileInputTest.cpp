@@ -200,6 +200,47 @@ TEST(HostileInput, ZoomOutClampsAtTheLargestFiniteSpanAndZoomsBackIn) {
   EXPECT_TRUE(std::isfinite(chart->LayerScaleY(1)->RangeLow()));
 }
 
+// Size limits and resize handlers that ask for more than a window can be: the chart's own bound
+// applies after them, so its pictures can be made and its mapping stays finite.
+TEST(HostileInput, ConstraintsAndResizeHandlersStayWithinTheSizeBound) {
+  const struct {
+    const char* Name;
+    void (*Arm)(TCustomPlotvane&);
+  } cases[] = {
+      {"MinWidthAndHeight",
+       [](TCustomPlotvane& C) {
+         C.Constraints()->SetMinWidth(100000);
+         C.Constraints()->SetMinHeight(100000);
+       }},
+      {"CanResizeToIntMax",
+       [](TCustomPlotvane& C) {
+         C.OnCanResize = [](platform::TObject*, int& W, int& H, bool&) {
+           W = 500;
+           H = INT_MAX;
+         };
+         C.SetBounds(0, 0, 400, 301);
+       }},
+      {"ResizeHandlerAsksForMore",
+       [](TCustomPlotvane& C) {
+         C.OnResize = [&C](platform::TObject*) {
+           if (C.Width() < 1000) C.SetBounds(0, 0, INT_MAX, INT_MAX);
+         };
+         C.SetBounds(0, 0, 400, 301);
+       }},
+  };
+  for (const auto& c : cases) {
+    auto chart = MakePaintableChart(400, 300);
+    ASSERT_NO_THROW(c.Arm(*chart)) << c.Name;
+    EXPECT_LE(chart->Width(), MaxWindowExtent) << c.Name;
+    EXPECT_LE(chart->Height(), MaxWindowExtent) << c.Name;
+    EXPECT_LE(static_cast<long long>(chart->Width()) * chart->Height(), MaxWindowArea) << c.Name;
+    int px, py;
+    chart->WorldToPixel(1, 0, 0, px, py);
+    EXPECT_EQ(py, chart->ChartArea().Bottom) << c.Name;
+    ASSERT_NO_THROW(chart->Paint()) << c.Name;
+  }
+}
+
 // A fixed grid step far from the origin: the lines lie at multiples of the step beyond the
 // 32-bit range of multiples.
 TEST(HostileInput, FixedGridStepFarFromTheOriginShowsItsLines) {

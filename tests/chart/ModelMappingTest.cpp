@@ -261,5 +261,46 @@ TEST_F(MappingTest, IsometricSpansFollowTheAreaShape) {
   EXPECT_DOUBLE_EQ(chart.Scale1Y()->RangeHigh() - chart.Scale1Y()->RangeLow(), -10.0);
 }
 
+// The rule runs for every layer through setters that each notify: the whole of it is one repaint.
+TEST_F(MappingTest, IsometricRuleRepaintsOnce) {
+  auto painted = testing::MakePaintableChart();
+  const struct {
+    const char* Name;
+    void (*Change)(TCustomPlotvane&);
+  } cases[] = {
+      {"SetIsometric", [](TCustomPlotvane& C) { C.SetIsometric(true); }},
+      {"SetMarginLeft", [](TCustomPlotvane& C) { C.SetMarginLeft(60); }},
+      {"SetMarginRight", [](TCustomPlotvane& C) { C.SetMarginRight(30); }},
+      {"SetMarginTop", [](TCustomPlotvane& C) { C.SetMarginTop(25); }},
+      {"SetMarginBottom", [](TCustomPlotvane& C) { C.SetMarginBottom(45); }},
+  };
+  for (const auto& c : cases) {
+    painted->SetIsometric(true);
+    painted->Backgrounds = 0;
+    c.Change(*painted);
+    EXPECT_EQ(painted->Backgrounds, 1) << c.Name;
+  }
+  // With AutoRedraw off the notifications still paint, once.
+  painted->SetAutoRedraw(false);
+  painted->Backgrounds = 0;
+  painted->SetIsometric(true);
+  EXPECT_EQ(painted->Backgrounds, 1);
+}
+
+// An X range as wide as doubles go, on an area taller than wide: the derived Y range would lie
+// beyond the doubles; its ends stop at the largest finite values.
+TEST_F(MappingTest, IsometricRangeOfAHugeXSpanStaysFinite) {
+  Place(150, 240, 10, 10, 10, 10);
+  Ranges(1, -std::numeric_limits<double>::max(), 6e307, 0, 1);
+  chart.SetIsometric(true);
+  EXPECT_TRUE(std::isfinite(chart.Scale1Y()->RangeLow()));
+  EXPECT_TRUE(std::isfinite(chart.Scale1Y()->RangeHigh()));
+  EXPECT_LT(chart.Scale1Y()->RangeLow(), 0);
+  EXPECT_GT(chart.Scale1Y()->RangeHigh(), 1);
+  chart.SetBounds(0, 0, 150, 300);
+  EXPECT_TRUE(std::isfinite(chart.Scale1Y()->RangeLow()));
+  EXPECT_TRUE(std::isfinite(chart.Scale1Y()->RangeHigh()));
+}
+
 }  // namespace
 }  // namespace zrb

@@ -1,5 +1,7 @@
 // The view history: what records an entry, back, forward and home with one repaint, the bounded
 // depth, code changes, and the default (off).
+#include <functional>
+
 #include "MouseSupport.h"
 
 namespace zrb::mousetest {
@@ -141,6 +143,49 @@ TEST_F(ViewHistoryTest, OffByDefaultAndTurningItOffForgets) {
   Up(329, 200);
   EXPECT_EQ(Chart->ViewHistoryCount(), 0);
   EXPECT_FALSE(Chart->ZoomBack());
+  EXPECT_FALSE(Chart->ZoomHome());
+}
+
+// Off means nothing is kept, whoever turns it off and whatever asks to record.
+TEST_F(ViewHistoryTest, OffKeepsNothingEvenWhenTurnedOffDuringTheChange) {
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } cases[] = {
+      {"wheel", [this] { Wheel(120); }},
+      {"pan drag",
+       [this] {
+         Chart->SetMouseAction(TMouseActMode::maPan);
+         Drag(200, 200, {{329, 200}});
+         Up(329, 200);
+       }},
+      {"zoom window",
+       [this] {
+         Chart->SetMouseAction(TMouseActMode::maZoomWindPos);
+         Down(200, 100);
+         Move(400, 300);
+         Up(400, 300);
+       }},
+      {"auto range", [this] { Chart->AutoRange(1, 10); }},
+  };
+  for (const auto& c : cases) {
+    Chart->SetViewHistory(true);
+    Chart->SetSingleLayerRange(1, 0, 0, 645, 487);
+    Chart->OnZoomPan = [this](platform::TObject*) { Chart->SetViewHistory(false); };
+    // AutoRange raises no OnZoomPan; its repaint's render event turns the history off instead.
+    Chart->OnDataRendered = [this](platform::TObject*, platform::TCanvas*, int, int) {
+      Chart->SetViewHistory(false);
+    };
+    c.Change();
+    EXPECT_FALSE(Chart->ViewHistory()) << c.Name;
+    EXPECT_EQ(Chart->ViewHistoryCount(), 0) << c.Name;
+    Chart->OnZoomPan = nullptr;
+    Chart->OnDataRendered = nullptr;
+  }
+  ViewChanges = 0;
+  Chart->RecordView();
+  EXPECT_EQ(Chart->ViewHistoryCount(), 0);
+  EXPECT_EQ(ViewChanges, 0);
   EXPECT_FALSE(Chart->ZoomHome());
 }
 

@@ -1,7 +1,10 @@
 // Wheel zoom: the world point under the cursor stays under it, on linear, logarithmic, reversed
 // and joined axes; margins zoom one axis; MinRange, the application's handlers and the default
-// (off) leave the ranges alone.
+// (off) leave the ranges alone; zooming out without end stops at the largest finite values.
+#include <cfloat>
 #include <cmath>
+#include <functional>
+#include <ostream>
 
 #include "MouseSupport.h"
 
@@ -152,6 +155,73 @@ TEST_F(WheelZoomTest, FactorTakesOnlyValuesAboveOne) {
   Chart->SetWheelZoomFactor(2);
   Wheel(100, 511, 120);  // the low corner stays put
   EXPECT_RANGE(1, 0, 0, 322.5, 243.5);
+}
+
+// Zooming about a point as far out as the input allows: every end stays finite, and zooming in
+// again narrows the range.
+struct TFarZoomCase {
+  const char* Name;
+  bool LogX;
+  std::function<void(WheelZoomTest&, TPlotvane&)> ZoomOut;
+};
+
+void PrintTo(const TFarZoomCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class FarZoomTest : public WheelZoomTest, public ::testing::WithParamInterface<TFarZoomCase> {};
+
+TEST_P(FarZoomTest, EndsStayFiniteAndZoomingInNarrowsAgain) {
+  if (GetParam().LogX) SetLogX(1, 1e-300, 1);
+  GetParam().ZoomOut(*this, *Chart);
+  const TRange r = Range(1);
+  for (double end : {r.LoX, r.HiX, r.LoY, r.HiY})
+    EXPECT_TRUE(std::isfinite(end))
+        << GetParam().Name << ": " << r.LoX << " " << r.HiX << " " << r.LoY << " " << r.HiY;
+  const TRange wide = Range(1);
+  Chart->ZoomAtPixel(400, 300, 4, TWheelZoomDirection::wzdBoth);
+  const TRange narrow = Range(1);
+  EXPECT_LT(std::fabs(narrow.HiY - narrow.LoY), std::fabs(wide.HiY - wide.LoY)) << GetParam().Name;
+  EXPECT_TRUE(std::isfinite(narrow.HiX) && std::isfinite(narrow.LoX)) << GetParam().Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, FarZoomTest,
+                         ::testing::Values(TFarZoomCase{"FactorOf1e10", false,
+                                                        [](WheelZoomTest&, TPlotvane& C) {
+                                                          C.SetWheelZoomFactor(1e10);
+                                                          for (int i = 0; i < 40; ++i)
+                                                            C.DoMouseWheel(kNone, -120, {300, 200});
+                                                        }},
+                                           TFarZoomCase{
+                                               "HugeNegativeDelta", false,
+                                               [](WheelZoomTest&, TPlotvane& C) {
+                                                 C.DoMouseWheel(kNone, -384000, {300, 200});
+                                               }},
+                                           TFarZoomCase{"LogarithmicAxisFrom1e-300", true,
+                                                        [](WheelZoomTest&, TPlotvane& C) {
+                                                          C.SetWheelZoomFactor(1e10);
+                                                          for (int i = 0; i < 40; ++i)
+                                                            C.DoMouseWheel(kNone, -120, {300, 200});
+                                                        }},
+                                           TFarZoomCase{"MinusKeyPressedAgainAndAgain", false,
+                                                        [](WheelZoomTest&, TPlotvane& C) {
+                                                          C.SetKeyboardNavigation(true);
+                                                          for (int i = 0; i < 12000; ++i) {
+                                                            char key = '-';
+                                                            C.KeyPress(key);
+                                                          }
+                                                        }}),
+                         [](const auto& Info) {
+                           std::string name = Info.param.Name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+// The single-layer setter itself never stores an end beyond the largest double.
+TEST_F(WheelZoomTest, SingleLayerRangeStoresNoInfiniteEnd) {
+  Chart->SetSingleLayerRange(1, -1e4000L, -HUGE_VALL, 1e4000L, HUGE_VALL);
+  EXPECT_RANGE(1, -DBL_MAX, -DBL_MAX, DBL_MAX, DBL_MAX);
 }
 
 }  // namespace

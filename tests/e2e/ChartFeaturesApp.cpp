@@ -1,7 +1,7 @@
-// A window holding one chart with wheel zoom, the view history and keyboard navigation on, for
-// the real-window test of those. It writes to the file named by its first argument where the
-// chart is on the screen, and after every range change the ranges of layer 1 and whether the
-// chart has the focus.
+// A window holding one chart with wheel zoom, the view history and keyboard navigation on, and a
+// check box above it, for the real-window test of those. It writes to the file named by its first
+// argument where the chart is on the screen, and after every range change the ranges of layer 1 and
+// whether the chart has the focus.
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Forms.h"
+#include "plotvane/platform/StdCtrls.h"
 
 using namespace platform;
 
@@ -23,11 +24,16 @@ class TFeaturesForm : public TForm {
  public:
   explicit TFeaturesForm(TComponent* AOwner) : TForm(AOwner) {
     Chart = Create<zrb::TPlotvane>();
+    Box = Create<TCheckBox>();
     ReadState([&] {
       SetBounds(100, 80, 608, 508);
       SetCaption("Plotvane features test");
       Chart->SetBounds(0, 0, 600, 480);
       Chart->SetAlign(TAlign::alClient);
+      // Beside the chart in the focus chain, so that Tab has somewhere to go.
+      Box->SetBounds(0, 0, 120, 20);
+      Box->SetAlign(TAlign::alTop);
+      Box->SetCaption("Box");
       Chart->Scale1X()->SetRangeLow(0);
       Chart->Scale1X()->SetRangeHigh(100);
       Chart->Scale1Y()->SetRangeLow(-1);
@@ -42,6 +48,7 @@ class TFeaturesForm : public TForm {
       Log("Range " + Number(x.RangeLow()) + " " + Number(y.RangeLow()) + " " +
           Number(x.RangeHigh()) + " " + Number(y.RangeHigh()));
     };
+    Box->OnClick = [this](TObject*) { Log(Box->Checked() ? "Box checked" : "Box unchecked"); };
     Chart->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
       Log(Chart->Focused() ? "Down focused" : "Down");
     };
@@ -55,6 +62,7 @@ class TFeaturesForm : public TForm {
     };
   }
   zrb::TPlotvane* Chart;
+  TCheckBox* Box;
 };
 
 }  // namespace

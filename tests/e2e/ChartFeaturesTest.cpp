@@ -109,4 +109,22 @@ TEST_F(ChartFeaturesTest, WheelKeysAndHistoryWorkInAWindow) {
   EXPECT_EQ(changes, 4);
 }
 
+// With the chart's keys on, a click gives it the focus, yet Tab leaves it for the check box
+// beside it, where Space ticks the box; Shift+Tab comes back to the chart, whose arrows pan.
+TEST_F(ChartFeaturesTest, TabLeavesAChartWhoseKeysAreOn) {
+  MoveInChart(200, 200);
+  Xdo({"click", "1"});
+  ASSERT_GE(FLog->WaitFor("Down", 0, true), 0);
+  Pause(200);
+  Xdo({"key", "Tab"});
+  Pause(300);
+  Xdo({"key", "space"});
+  EXPECT_GE(FLog->WaitFor("Box checked"), 0) << "Tab stayed in the chart";
+  Xdo({"key", "shift+Tab"});
+  Pause(300);
+  Xdo({"key", "Right"});
+  const TRanges panned = WaitForChange(1);
+  EXPECT_NEAR(panned.LoX, 10, 1e-9);
+}
+
 }  // namespace

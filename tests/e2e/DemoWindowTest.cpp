@@ -552,6 +552,33 @@ TEST_F(DemoProgram, EveryResizeLaysTheWindowOutAgainAndRepaintsIt) {
   EXPECT_EQ(FClientHeight, 640);
 }
 
+// The keyboard after a click on the chart: the chart (its keys off) takes no focus from the
+// panel, so Tab, Shift+Tab and Space go on working the panel's controls. The window opens with
+// the focus on "Exit"; Tab reaches the first check box, whose tick Space takes away, and
+// Shift+Tab goes back to "Exit", which Space presses.
+TEST_F(DemoProgram, AfterAClickOnTheChartTabShiftTabAndSpaceWorkThePanel) {
+  ClickAt(400, ChartTop + 250);
+  const Point boxTl = Screen(120, 16), boxBr = Screen(137, 32);
+  const Area box{boxTl.X, boxTl.Y, boxBr.X, boxBr.Y};
+  const auto boxPixels = [&](const Screenshot& Shot) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = box.Top; y <= box.Bottom; ++y)
+      for (int x = box.Left; x <= box.Right; ++x)
+        pixels.push_back(Shot.Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<std::uint32_t> ticked = boxPixels(Shoot("chart-clicked"));
+  Xdo({"key", "Tab"});
+  Pause(300);
+  Xdo({"key", "space"});
+  Pause(500);
+  EXPECT_NE(boxPixels(Shoot("tab-space")), ticked) << "Space did not reach the first check box";
+  Xdo({"key", "shift+Tab"});
+  Pause(300);
+  Xdo({"key", "space"});
+  EXPECT_EQ(FProgram->Wait(std::chrono::seconds(10)), 0) << "Space did not press Exit";
+}
+
 TEST_F(DemoProgram, ExitEndsTheProgramWithStatusZero) {
   ClickAt(8 + 48, 8 + 16);
   EXPECT_EQ(FProgram->Wait(std::chrono::seconds(10)), 0);

@@ -2,6 +2,7 @@
 // context menu and dragging one control onto another, each through its entry points.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,35 @@ TEST(Anchors, ParentResizeKeepsTheAnchoredEdgesDistances) {
     // Back to the first size, back to the first place: nothing drifts.
     parent.SetBounds(0, 0, 200, 100);
     EXPECT_EQ(child.BoundsRect(), Rect(20, 10, 70, 40));
+  }
+}
+
+// Places near the end of the int range: the anchors' arithmetic must not overflow, and what it
+// gives stays within the int range.
+TEST(Anchors, PlacesNearTheEndOfTheIntRangeStayInRange) {
+  constexpr int kFar = INT_MAX - 10;
+  const struct {
+    TAnchors Anchors;
+    int Left, Width;
+    int ExpectedLeft, ExpectedWidth;
+  } cases[] = {
+      {{A::akTop, A::akRight}, kFar, 50, INT_MAX, 50},
+      {{A::akTop}, kFar, 50, INT_MAX, 50},
+      {{A::akLeft, A::akRight, A::akTop}, 20, INT_MAX - 5, 20, INT_MAX},
+      {{A::akTop}, -kFar, 50, INT_MIN, 50},
+      {{A::akLeft, A::akRight, A::akTop}, -kFar, 50, -kFar, 150},
+  };
+  for (const auto& c : cases) {
+    TPanel parent(nullptr);
+    parent.SetBounds(0, 0, 200, 100);
+    TPanel child(nullptr);
+    child.SetParent(&parent);
+    child.SetBounds(c.Left, 10, c.Width, 30);
+    child.SetAnchors(c.Anchors);
+    parent.SetBounds(0, 0, 300, 100);
+    EXPECT_EQ(child.Left(), c.ExpectedLeft) << c.Left << " " << c.Width;
+    EXPECT_EQ(child.Width(), c.ExpectedWidth) << c.Left << " " << c.Width;
+    EXPECT_EQ(child.Top(), 10);
   }
 }
 

@@ -1,5 +1,6 @@
 // The widgets in a program's own windows and layouts: size, picture, several windows.
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -38,6 +39,32 @@ TEST(WidgetHosting, ChartFollowsItsLayoutAndShowsItsOwnPicture) {
     for (int x = 0; x < shown.width(); ++x)
       if (shown.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
   EXPECT_GT(red, 200);
+}
+
+// A program deletes the widget from a chart event raised while Qt paints it (a handler that
+// closes the view): the paint must end without touching the freed chart or its window.
+TEST(WidgetHosting, AWidgetDeletedFromAnEventDuringQtsPaintGoesQuietly) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  QPointer<plotvane::PlotvaneWidget> chartWidget = new plotvane::PlotvaneWidget;
+  layout->addWidget(chartWidget);
+  layout->addWidget(new QWidget);
+  PlotSine(chartWidget->chart(), platform::clRed);
+  window.resize(400, 300);
+  Show(window);
+  bool fired = false;
+  chartWidget->chart().OnDataRendered = [&](platform::TObject*, platform::TCanvas*, int, int) {
+    fired = true;
+    delete chartWidget.data();
+  };
+  chartWidget->chart().Invalidate();
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+  EXPECT_TRUE(fired);
+  EXPECT_TRUE(chartWidget.isNull());
+  // The window goes on painting what is left.
+  window.update();
+  QApplication::processEvents();
 }
 
 TEST(WidgetHosting, GrabOfAWidgetNeverShownIsTheChartAtItsDefaultSize) {

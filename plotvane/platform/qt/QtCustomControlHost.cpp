@@ -110,13 +110,17 @@ class CustomControlWidget : public QWidget {
   CustomControlWidget(TCustomControl& Control, QWidget* Parent)
       : QWidget(Parent), FControl(&Control) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Control.FocusOnClick() ? Qt::ClickFocus : Qt::NoFocus);
     // Every pixel comes from the surface; Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
   // The control is going away: no event reaches it any more.
   void Detach() { FControl = nullptr; }
+
+  // The focus goes to the next (or previous) widget of the window's focus chain, whatever this
+  // control wants of Tab.
+  void FocusNext(bool Forward) { QWidget::focusNextPrevChild(Forward); }
 
   void RequestPaint() {
     FPaintPending = true;
@@ -136,6 +140,7 @@ class CustomControlWidget : public QWidget {
     if (FControl == nullptr) return;
     if (!FPresentOnly || FPaintPending) {
       FPaintPending = false;
+      const QtPaintScope painting(this);
       DeliverEvent([this] { FControl->Paint(); }, TDelivery::Paint);
     }
     if (FControl == nullptr) return;
@@ -227,6 +232,8 @@ class CustomControlWidget : public QWidget {
     }
     const TShiftState shift = ShiftStateOf(Qt::NoButton, Event->modifiers());
     std::uint16_t vk = VirtualKeyOf(key, Event->modifiers());
+    // A key handler may destroy the control, and this widget with it.
+    const QPointer<CustomControlWidget> self(this);
     if (vk != 0) {
       Deliver([&] {
         if (Pressed)
@@ -234,11 +241,13 @@ class CustomControlWidget : public QWidget {
         else
           FControl->KeyUp(vk, shift);
       });
+      if (self.isNull()) return;
     }
     const QString text = Event->text();
     if (Pressed && text.size() == 1 && text.at(0).unicode() > 0 && text.at(0).unicode() < 256) {
       char ch = static_cast<char>(text.at(0).unicode());
       Deliver([&] { FControl->KeyPress(ch); });
+      if (self.isNull()) return;
     }
   }
 
@@ -286,7 +295,12 @@ class QtCustomControlHost : public QtWidgetHost {
   }
   void FocusPolicyChanged() override {
     if (auto* widget = Custom())
-      widget->setFocusPolicy(Control().TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+      widget->setFocusPolicy(Control().TabStop()        ? Qt::StrongFocus
+                             : Control().FocusOnClick() ? Qt::ClickFocus
+                                                        : Qt::NoFocus);
+  }
+  void FocusNext(bool Forward) override {
+    if (auto* widget = Custom()) widget->FocusNext(Forward);
   }
 
  private:

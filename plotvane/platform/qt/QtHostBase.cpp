@@ -96,11 +96,44 @@ QtWidgetHost::QtWidgetHost(TControl& Control, QWidget* Widget)
   }
 }
 
+namespace {
+
+std::vector<const QWidget*>& PaintedWidgets() {
+  static auto* widgets = new std::vector<const QWidget*>;
+  return *widgets;
+}
+
+}  // namespace
+
+QtPaintScope::QtPaintScope(QWidget* Widget) {
+  PaintedWidgets().push_back(Widget);
+}
+
+QtPaintScope::~QtPaintScope() {
+  PaintedWidgets().pop_back();
+}
+
+bool QtPaintScope::Painting(const QWidget* Widget) {
+  for (const QWidget* painted : PaintedWidgets())
+    if (painted == Widget || Widget->isAncestorOf(painted)) return true;
+  return false;
+}
+
 QtWidgetHost::~QtWidgetHost() {
   if (FWidget && FWidget == QWidget::mouseGrabber()) FWidget->releaseMouse();
   // The filter refers to the control; it goes before the control does.
   delete FFilter.data();
   // A widget still alive belongs to this host alone (its Qt parent may have deleted it already).
+  // One that Qt is painting is hidden and deleted once the paint is over. It moves up to its
+  // window meanwhile, since the parent it had may go now, and Qt finishes the paint within that
+  // window.
+  if (FWidget && QtPaintScope::Painting(FWidget)) {
+    if (QWidget* window = FWidget->window(); window != FWidget.data())
+      FWidget->setParent(window);
+    FWidget->hide();
+    FWidget->deleteLater();
+    return;
+  }
   delete FWidget.data();
 }
 

@@ -20,6 +20,19 @@ QCursor ToQCursor(TCursor Cursor);
 void ShowGlobalCursor(TCursor Cursor);
 TShiftState ShiftStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers);
 
+// Marks a widget as being painted by Qt while it lives. A handler run from the paint may destroy
+// the control and its window; Qt still needs the widget when the paint returns, so a host whose
+// widget is (or holds) one being painted lets it go only once the event loop runs again.
+class QtPaintScope {
+ public:
+  explicit QtPaintScope(QWidget* Widget);
+  ~QtPaintScope();
+  QtPaintScope(const QtPaintScope&) = delete;
+  QtPaintScope& operator=(const QtPaintScope&) = delete;
+  // Whether Widget or one of its descendants is being painted now.
+  static bool Painting(const QWidget* Widget);
+};
+
 class QtWidgetHost : public TControlHost {
  public:
   // Takes the widget; it lives as long as the host (or until its Qt parent deletes it).

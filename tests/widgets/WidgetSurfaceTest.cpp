@@ -3,6 +3,7 @@
 // while the program's own handlers keep running.
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <vector>
 
 #include "WidgetSupport.h"
@@ -212,6 +213,42 @@ TEST_F(WidgetSurface, SignalsFollowTheProgramsOwnHandlers) {
   EXPECT_EQ(log.back(), "mouseMoved");
   const QPointF expected = Widget->mapToWorld(QPoint(area.Left + 10, area.Top + 10));
   EXPECT_EQ(Widget->mouseWorldPosition(), expected);
+}
+
+TEST_F(WidgetSurface, NamedSeriesFeedTheLegendAndTheReadoutFollowsTheMouse) {
+  Widget->clear();
+  QList<QPointF> rising, flat;
+  for (int i = 0; i <= 100; ++i) {
+    rising.append({i * 1.0, i / 100.0});
+    flat.append({i * 1.0, -0.5});
+  }
+  const int first = Widget->addSeries("rising", rising, QPen(Qt::red), 17);
+  const int second = Widget->addSeries("flat", flat, QPen(Qt::blue), -1, QColor(0, 255, 0));
+  EXPECT_EQ(Widget->seriesCount(), 2);
+  Widget->setSeriesName(second, "level");
+  EXPECT_EQ(Widget->seriesName(second), "level");
+  const zrb::TSeries& s = Chart().Series(first);
+  EXPECT_EQ(s.Mark, 17);
+  EXPECT_EQ(s.End - s.First, 101);  // the line's items; its marks follow outside the series
+  EXPECT_EQ(Chart().ItemCount(), 101 + 101 + 101);
+  EXPECT_TRUE(Chart().Series(second).Filled);
+  EXPECT_EQ(Chart().Series(second).FillColor, platform::RGB(0, 255, 0));
+
+  Widget->setLegendVisible(true);
+  Widget->setReadoutEnabled(true);
+  Widget->setReadoutSeries(first);
+  Widget->setReadoutStyle(PlotvaneWidget::ReadoutStyle::ToolTip);
+  Widget->showItems();
+  QSignalSpy readout(Widget.get(), &PlotvaneWidget::readoutChanged);
+  const QPoint at = Widget->mapFromWorld(QPointF(40.2, 0.0), 1);
+  QTest::mouseMove(WindowOf(*Widget), InWindow(*Widget, at));
+  QApplication::processEvents();
+  ASSERT_GE(readout.count(), 1);
+  const QList<QVariant> last = readout.last();
+  EXPECT_EQ(last[0].toPointF(), QPointF(40, 0.4));
+  EXPECT_TRUE(last[1].toString().startsWith("rising\n40.0"));
+  EXPECT_TRUE(last[2].toBool());
+  EXPECT_EQ(QToolTip::text(), last[1].toString());
 }
 
 TEST_F(WidgetSurface, ExportsAreReportedAndFailuresExplained) {

@@ -445,6 +445,20 @@ void PlotvaneWidget::setLegendFont(const QFont& font) {
 void PlotvaneWidget::setReadoutFont(const QFont& font) {
   platform::DeliverEvent([&] { assignFont(*FChart->ValueReadout()->Font(), font); });
 }
+void PlotvaneWidget::setLegendColors(const QColor& border, const QColor& fill) {
+  platform::DeliverEvent([&] {
+    zrb::TLegend& l = *FChart->Legend();
+    l.SetColorBorder(toTColor(border));
+    l.SetTransparent(!fill.isValid());
+    if (fill.isValid()) l.SetColorBkg(toTColor(fill));
+  });
+}
+void PlotvaneWidget::setReadoutColors(const QColor& mark, const QColor& fill) {
+  platform::DeliverEvent([&] {
+    FChart->ValueReadout()->SetColor(toTColor(mark));
+    FChart->ValueReadout()->SetColorBkg(toTColor(fill));
+  });
+}
 bool PlotvaneWidget::readoutEnabled() const {
   return FChart->ValueReadout()->Enabled();
 }

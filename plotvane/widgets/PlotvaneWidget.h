@@ -188,6 +188,10 @@ class PlotvaneWidget : public QWidget {
   // The legend's names and the readout's values in these fonts.
   void setLegendFont(const QFont& font);
   void setReadoutFont(const QFont& font);
+  // The legend's border and fill (an invalid fill: none); the readout's mark and label border,
+  // and the label's fill.
+  void setLegendColors(const QColor& border, const QColor& fill);
+  void setReadoutColors(const QColor& mark, const QColor& fill);
   bool readoutEnabled() const;
   void setReadoutEnabled(bool on);
   ReadoutStyle readoutStyle() const;

@@ -235,6 +235,12 @@ TEST_F(WidgetSurface, NamedSeriesFeedTheLegendAndTheReadoutFollowsTheMouse) {
   EXPECT_EQ(Chart().Series(second).FillColor, platform::RGB(0, 255, 0));
 
   Widget->setLegendVisible(true);
+  Widget->setLegendColors(QColor(1, 2, 3), QColor());
+  EXPECT_EQ(Chart().Legend()->ColorBorder(), 0x030201);
+  EXPECT_TRUE(Chart().Legend()->Transparent());
+  Widget->setReadoutColors(QColor(4, 5, 6), QColor(7, 8, 9));
+  EXPECT_EQ(Chart().ValueReadout()->Color(), 0x060504);
+  EXPECT_EQ(Chart().ValueReadout()->ColorBkg(), 0x090807);
   Widget->setReadoutEnabled(true);
   Widget->setReadoutSeries(first);
   Widget->setReadoutStyle(PlotvaneWidget::ReadoutStyle::ToolTip);

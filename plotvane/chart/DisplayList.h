@@ -86,7 +86,7 @@ struct TWorldPoint {
 // The items of a chart in the order they were appended; never edited one by one.
 class TDisplayList {
   struct TAttributes;
-  struct TRun;
+  class TAttributeTable;
   struct TStore;
 
  public:
@@ -117,6 +117,18 @@ class TDisplayList {
   // Empties the list, releases this list's hold on the storage, capacity 0.
   void Clear();
 
+  // Removes the oldest N items (at most Count), from the storage that every list sharing it
+  // sees, in time proportional to N; the capacity stays. The pen position that the remaining
+  // items start from is kept: the point of the last move-to or line-to removed becomes the
+  // list's CarriedPen, so a line drawn on into the remaining items keeps its first segment.
+  void DropFront(int N);
+  // Removes the leading items whose X is below X (or NaN); for a list whose items' X only grows,
+  // every item before X. Returns how many went.
+  int DropBefore(double X);
+  // Where the pen stands before the first item: a move-to record on the layer of the last
+  // move-to or line-to dropped, or null while none was dropped since the list began.
+  const ItemRecord* CarriedPen() const;
+
   // Takes Other's storage handle and item count (the capacity stays this list's own): from then
   // on both lists write into and read from the same storage.
   void ShareFrom(const TDisplayList& Other);
@@ -135,9 +147,18 @@ class TDisplayList {
     bool XNonDecreasing = false;  // every item's X is at least the one before it (no NaN)
     bool Finite = false;          // every X and Y is finite
   };
+  // The index over the storage, and the sequence number of item 0 in it.
+  const class TDisplayIndex& Index() const;
+  std::int64_t FrontSeq() const;
+  // Bytes the storage holds for items, runs, attributes and the index.
+  std::size_t HeldBytes() const;
+  // The number of the run holding item Index < Count.
+  int RunOf(int Index) const;
+
   // The number of runs the Count items form.
   int RunCount() const;
-  // Run R, 0 <= R < RunCount().
+  // Run R, 0 <= R < RunCount(). Its first item may lie before item 0 when older items of it
+  // were dropped: First is then 0.
   TRunView Run(int R) const;
   // The points of items Index, Index + 1, ... as far as one block of storage holds them, at most
   // Max (> 0); Available receives how many. Index < Count.
@@ -179,6 +200,7 @@ class TDisplayList {
     const TWorldPoint* FPoint = nullptr;
     std::size_t FRun = 0;
     std::size_t FLoadedRun = NoRun;  // the run whose attributes FItem holds
+    std::size_t FNextRunFirst = 0;   // the first item of run FRun + 1, or past the end
     ItemRecord FItem;
   };
   // The Count items in order, for a range-based for.

@@ -253,6 +253,20 @@ class TCustomPlotvane : public platform::TCustomControl {
   void AppendLineTo(std::span<const double> X, std::span<const double> Y);
   void AppendMarks(const double* X, const double* Y, int Count, std::uint8_t MarkType);
   void AppendMarks(std::span<const double> X, std::span<const double> Y, std::uint8_t MarkType);
+  // Live data: removing the oldest items, from every chart that shares the list, in time
+  // proportional to what goes; nothing is drawn. The pen position the remaining items start
+  // from stays where the items removed left it, so a line drawn on into the remaining items
+  // keeps its first segment (see TDisplayList::DropFront).
+  // DropItems removes the oldest Count items (all of them at most; none for Count <= 0).
+  void DropItems(int Count);
+  // Removes the leading items whose X is below X (or NaN): for items whose X only grows, all
+  // before X. Returns how many went.
+  int DropItemsBefore(double X);
+  // With ItemLimit above 0, every append that leaves more than ItemLimit items removes the
+  // oldest down to ItemLimit; setting it removes them at once. 0 (the default): no limit.
+  // Accepted: 0 and above.
+  int ItemLimit() const { return FItemLimit; }
+  void SetItemLimit(int Value);
   // Empties the list and draws the empty chart background into ChartBitmap.
   // Nothing is repainted; the next ShowItems or repaint shows the empty chart.
   void ClearItems();
@@ -759,6 +773,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   ItemRecord NewItem(std::uint8_t Kind) const;
   // Count copies of Item at the points (X[i], Y[i]); then the group sees them.
   void AppendPoints(const ItemRecord& Item, const double* X, const double* Y, std::size_t Count);
+  // Removes the oldest items beyond ItemLimit.
+  void KeepToLimit();
 
   // --- construction and setters (PlotvaneCore.cpp) ---
   bool MayPaint() const;
@@ -795,6 +811,7 @@ class TCustomPlotvane : public platform::TCustomControl {
   // --- display list ---
   TDisplayList FDisplayList;
   int FAllocSize = 1000;
+  int FItemLimit = 0;
   int FCurrentLayer = 1;
   platform::TColor FDataColor = platform::clBlack;
   platform::TColor FFillColor = platform::clSilver;

@@ -51,9 +51,34 @@ void TCustomPlotvane::AppendPoints(const ItemRecord& Item, const double* X, cons
   try {
     FDisplayList.AppendPoints(Item, X, Y, Count, FAllocSize);
   } catch (...) {
+    KeepToLimit();
     SyncSharedItems();
     throw;
   }
+  KeepToLimit();
+  SyncSharedItems();
+}
+
+void TCustomPlotvane::KeepToLimit() {
+  if (FItemLimit > 0 && FDisplayList.Count() > FItemLimit)
+    FDisplayList.DropFront(FDisplayList.Count() - FItemLimit);
+}
+
+void TCustomPlotvane::DropItems(int Count) {
+  FDisplayList.DropFront(Count);
+  SyncSharedItems();
+}
+
+int TCustomPlotvane::DropItemsBefore(double X) {
+  const int gone = FDisplayList.DropBefore(X);
+  SyncSharedItems();
+  return gone;
+}
+
+void TCustomPlotvane::SetItemLimit(int Value) {
+  if (Value < 0) return;
+  FItemLimit = Value;
+  KeepToLimit();
   SyncSharedItems();
 }
 
@@ -96,6 +121,7 @@ void TCustomPlotvane::AppendMarks(std::span<const double> X, std::span<const dou
 
 void TCustomPlotvane::AppendItem(const ItemRecord& Item) {
   FDisplayList.Append(Item, FAllocSize);
+  KeepToLimit();
   SyncSharedItems();
 }
 

@@ -9,6 +9,7 @@
 #include "plotvane/chart/RenderPass.h"
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/chart/RunWalker.h"
+#include "plotvane/chart/StretchSkipper.h"
 
 namespace zrb {
 
@@ -61,6 +62,8 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
     }
   };
   const TDisplayList& list = DisplayList();
+  // Where older items, dropped since, left the pen.
+  if (const ItemRecord* pen = list.CarriedPen(); pen != nullptr && shown(*pen)) painter.Draw(*pen);
   if (!RenderShortcuts().Runs) {
     for (const ItemRecord& item : list) {
       if (!shown(item)) continue;
@@ -69,22 +72,57 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
     }
   } else {
     // Run by run: the items of a run share every attribute, so visibility and pen width are
-    // settled once for all of them, and a long line-to run may be drawn in one piece.
+    // settled once for all of them, and a long line-to run may be drawn in one piece. Stretches
+    // that cannot reach the canvas are passed over as the list's index finds them.
+    // Class 255 is never shown; the index keeps stretches holding such items opaque.
+    bool allShown = true;
+    for (int c = 0; c < ItemClassCount; ++c)
+      allShown = allShown && classShown[static_cast<std::size_t>(c)];
+    for (bool l : layerShown)
+      allShown = allShown && l;
     TRunWalker walker(painter, pass, list);
     const int runs = list.RunCount();
+    const int count = runs > 0 ? list.Run(runs - 1).First + list.Run(runs - 1).Count : 0;
+    TStretchSkipper skipper(*this, painter, pass, list, count, allShown);
+    int next = 0;  // the first item not yet drawn or passed over
     for (int r = 0; r < runs; ++r) {
       TDisplayList::TRunView run = list.Run(r);
+      const int end = run.First + run.Count;
+      if (end <= next) continue;
+      if (const int from = skipper.Next(std::max(run.First, next)); from > run.First) {
+        next = from;
+        if (next >= end) {
+          if (next < count) r = list.RunOf(next) - 1;
+          continue;
+        }
+        run.First = next;
+        run.Count = end - next;
+        const TWorldPoint p = list.PointAt(next);
+        run.Record.X = p.X;
+        run.Record.Y = p.Y;
+      }
+      next = end;
       ItemRecord& item = run.Record;
       if (!shown(item)) continue;
       penWidthFor(item);
       if (walker.Draw(run)) continue;
-      for (int i = 0; i < run.Count;) {
+      for (int i = run.First; i < end;) {
         int available = 0;
-        const TWorldPoint* p = list.Points(run.First + i, run.Count - i, available);
+        const TWorldPoint* p = list.Points(i, end - i, available);
+        int jump = -1;
         for (int k = 0; k < available; ++k) {
+          if (const int at = skipper.Next(i + k); at != i + k) {
+            jump = at;
+            break;
+          }
           item.X = p[k].X;
           item.Y = p[k].Y;
           painter.Draw(item);
+        }
+        if (jump >= 0) {
+          next = jump;
+          if (next < count) r = list.RunOf(next) - 1;
+          break;
         }
         i += available;
       }

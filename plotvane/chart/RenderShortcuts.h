@@ -24,13 +24,15 @@ struct TRenderShortcuts {
   bool ParallelColumns = true;
   // A run of filled square marks mapped in one loop and handed to the canvas together.
   bool MarkBatches = true;
-
   // A full paint's control frame cleared around the data area only, which the chart picture
   // covers.
   bool FrameHole = true;
+  // Stretches of the list that the list's index shows cannot reach the canvas passed over, the
+  // state they leave set by replaying the few items that set it (TStretchSkipper).
+  bool PassOver = true;
 
   // Every shortcut on or off at once.
-  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On}; }
+  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On, On}; }
 };
 
 // The switches every render pass reads.

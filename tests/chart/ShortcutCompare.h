@@ -75,7 +75,8 @@ inline const std::vector<std::pair<const char*, bool TRenderShortcuts::*>>& Shor
       {"MonotoneColumns", &TRenderShortcuts::MonotoneColumns},
       {"ParallelColumns", &TRenderShortcuts::ParallelColumns},
       {"MarkBatches", &TRenderShortcuts::MarkBatches},
-      {"FrameHole", &TRenderShortcuts::FrameHole}};
+      {"FrameHole", &TRenderShortcuts::FrameHole},
+      {"PassOver", &TRenderShortcuts::PassOver}};
   return names;
 }
 

@@ -95,12 +95,15 @@ void TStretch::Merge(const TStretch& Other) {
 }
 
 TStretch& TDisplayIndex::LeafFor(std::int64_t Seq) {
-  TNodes& leaves = FLevels[0];
   const std::int64_t leaf = Seq >> kLeafBits;
+  if (leaf == FLeafNumber) return *FLeaf;
+  TNodes& leaves = FLevels[0];
   if (leaves.empty()) FFirst[0] = leaf;
   while (FFirst[0] + static_cast<std::int64_t>(leaves.size()) <= leaf)
     leaves.push_back(TStretch{});
-  return leaves[static_cast<std::size_t>(leaf - FFirst[0])];
+  FLeaf = &leaves[static_cast<std::size_t>(leaf - FFirst[0])];
+  FLeafNumber = leaf;
+  return *FLeaf;
 }
 
 void TDisplayIndex::Complete(std::int64_t End) {
@@ -291,6 +294,7 @@ void TDisplayIndex::AddPoints(std::int64_t Seq, const ItemRecord& Item, const TW
 }
 
 void TDisplayIndex::Truncate(std::int64_t End) {
+  FLeafNumber = -1;
   for (int k = 0; k < kLevels; ++k) {
     TNodes& level = FLevels[static_cast<std::size_t>(k)];
     const std::int64_t first = FFirst[static_cast<std::size_t>(k)];
@@ -310,6 +314,7 @@ void TDisplayIndex::Truncate(std::int64_t End) {
 }
 
 void TDisplayIndex::DropFront(std::int64_t Front) {
+  FLeafNumber = -1;
   for (int k = 0; k < kLevels; ++k) {
     TNodes& level = FLevels[static_cast<std::size_t>(k)];
     std::int64_t& first = FFirst[static_cast<std::size_t>(k)];
@@ -322,6 +327,7 @@ void TDisplayIndex::DropFront(std::int64_t Front) {
 }
 
 void TDisplayIndex::Clear() {
+  FLeafNumber = -1;
   for (TNodes& level : FLevels)
     level.clear();
   FFirst.fill(0);

@@ -126,6 +126,9 @@ class TDisplayIndex {
   using TNodes = TBlockColumn<TStretch, 4>;
   std::array<TNodes, kLevels> FLevels;
   std::array<std::int64_t, kLevels> FFirst{};  // number of each level's first node held
+  // The leaf that appends go to, while it is the one numbered FLeafNumber.
+  TStretch* FLeaf = nullptr;
+  std::int64_t FLeafNumber = -1;
   // The pen position a line-to appended next starts from.
   enum class TPen : std::uint8_t { Unknown, Broken, At } FPen = TPen::Unknown;
   std::int32_t FPenLayer = 0;

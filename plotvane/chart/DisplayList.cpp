@@ -210,7 +210,7 @@ struct TDisplayList::TStore {
   static constexpr std::uint8_t kFinite = 2;   // every X and Y finite
   static constexpr std::uint16_t kWideId = 0xFFFF;
 
-  TBlockColumn<TWorldPoint, 16> Points;
+  TBlockColumn<TWorldPoint, 13> Points;
   // A run's first item as a sequence number modulo 2^32: the list never holds as many items,
   // so differences from the front item's number come out right across the wrap.
   TBlockColumn<std::uint32_t, 12> RunFirst;
@@ -235,6 +235,12 @@ struct TDisplayList::TStore {
   int StartOf(std::size_t R) const { return R == 0 ? 0 : FirstOf(R); }
   // The first item after run R, or Size().
   int EndOf(std::size_t R) const { return R + 1 < Runs() ? FirstOf(R + 1) : Size(); }
+
+  // The attribute id of the last run (there is one).
+  std::uint32_t LastId() const {
+    const std::uint16_t id = RunAttr.back();
+    return id != kWideId ? id : WideIds.back().second;
+  }
 
   std::uint32_t AttrId(std::size_t R) const {
     const std::uint16_t id = RunAttr[R];
@@ -370,7 +376,7 @@ void TDisplayList::TStore::Append(const ItemRecord& Value) {
   const std::size_t runs = Runs();
   bool pushed = false;
   std::uint8_t previousFlags = 0;
-  if (runs == 0 || seq == FrontSeq || !AttrOf(runs - 1).Matches(Value)) {
+  if (runs == 0 || seq == FrontSeq || !Attributes[LastId()].Matches(Value)) {
     PushRun(seq, Value, static_cast<std::uint8_t>(kOrdered | (finite ? kFinite : 0)));
     pushed = true;
   } else {

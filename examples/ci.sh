@@ -62,6 +62,19 @@ if [ "$signal" -lt 5000 ] || [ "$readout" -lt 100 ] || [ "$outside" -lt 300 ] ||
   exit 1
 fi
 
+echo "== run the live example offscreen for a few seconds"
+QT_QPA_PLATFORM=offscreen "$work/example/live_data" --seconds 3 --grab "$work/live.png" |
+  tee "$work/live.txt"
+frames=$(sed -n 's/^\([0-9]*\) frames.*/\1/p' "$work/live.txt")
+first=$(pixels "$work/live.png" 'rgb(0,90,200)')
+second=$(pixels "$work/live.png" 'rgb(200,40,0)')
+echo "live: $frames frames, signal pixels $first and $second"
+if [ "${frames:-0}" -lt 30 ] || [ "$first" -lt 1000 ] || [ "$second" -lt 500 ]; then
+  echo "the live example drew too few frames or lost a signal (kept in $here/build/)" >&2
+  mkdir -p "$here/build" && cp "$work/live.png" "$here/build/"
+  exit 1
+fi
+
 echo "== build and run a program with pkg-config alone"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 cat >"$work/small.cpp" <<'PROGRAM'

@@ -426,7 +426,7 @@ void TDisplayList::TStore::AppendPoints(const ItemRecord& Value, const double* X
     if (pushed) {
       // A run's first item is ordered whatever its X, as a single append leaves it.
       out[0] = TWorldPoint{x[0], y[0]};
-      finite &= std::isfinite(x[0]) & std::isfinite(y[0]);
+      finite = finite && std::isfinite(x[0]) && std::isfinite(y[0]);
       previousX = x[0];
       k = 1;
     } else {
@@ -435,7 +435,7 @@ void TDisplayList::TStore::AppendPoints(const ItemRecord& Value, const double* X
     for (; k < room; ++k) {
       out[k] = TWorldPoint{x[k], y[k]};
       ordered &= x[k] >= previousX;
-      finite &= std::isfinite(x[k]) & std::isfinite(y[k]);
+      finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]);
       previousX = x[k];
     }
     flags = static_cast<std::uint8_t>((ordered ? kOrdered : 0) | (finite ? kFinite : 0));

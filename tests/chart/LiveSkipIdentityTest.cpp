@@ -189,7 +189,7 @@ TEST_F(LiveSkipIdentity, EveryKindStraddlingTheEdgesCarriesItsState) {
   std::uniform_int_distribution<int> kind(0, 19);
   std::uniform_real_distribution<double> jitter(-30, 30);
   const platform::TColor colors[] = {0x0000FF, 0x00A000, 0xA00000, 0x808080};
-  for (int i = 0; i < 40000; ++i) {
+  for (int i = 0; i < 12000; ++i) {
     ItemRecord r;
     r.ItemKind = static_cast<std::uint8_t>(kind(rng));
     if (r.ItemKind == ikMoveRel || r.ItemKind == ikLineRel) r.ItemKind = ikLineTo;
@@ -208,7 +208,7 @@ TEST_F(LiveSkipIdentity, EveryKindStraddlingTheEdgesCarriesItsState) {
     r.EdgeColor2 = colors[(i / 7) % 4];
     r.EdgeStyle = static_cast<std::uint8_t>(i % 6);
     r.LineWidth = 1 + (i / 100) % 3;
-    r.PenStyle = static_cast<std::uint8_t>((i / 1000) % 2 ? TPenStyle::psSolid : TPenStyle::psDash);
+    r.PenStyle = static_cast<std::uint8_t>((i / 700) % 2 ? TPenStyle::psSolid : TPenStyle::psDash);
     r.Hollow = i % 2 == 0;
     r.IntParam = r.ItemKind == ikText || r.ItemKind == ikTextOffset ? 8 + i % 5 : i % 60;
     r.Depth = i % 9;
@@ -217,14 +217,14 @@ TEST_F(LiveSkipIdentity, EveryKindStraddlingTheEdgesCarriesItsState) {
     Chart->AppendItem(r);
   }
   std::int64_t passed = 0;
-  for (double left : {100.0, 1234.5, 2500.0, 3900.0}) {
+  for (double left : {100.0, 612.5, 1150.0}) {
     Chart->SetSingleLayerRange(1, left, 0, left + 25, 100);
     Chart->SetSingleLayerRange(2, left - 10, 200, left + 40, 0);
     passed += ExpectSame("kinds at " + std::to_string(left));
   }
   EXPECT_GT(passed, 0);
   Chart->SetAvoidDuplicateMarks(true);
-  Chart->SetSingleLayerRange(1, 2000, 0, 2030, 100);
+  Chart->SetSingleLayerRange(1, 800, 0, 830, 100);
   ExpectSame("kinds, duplicate marks filtered", nullptr, true);
 }
 

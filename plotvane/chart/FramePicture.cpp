@@ -35,8 +35,11 @@ void TTickLabelRelay::operator()(platform::TObject*, TScaleType ScaleType, doubl
     Chart->OnBeforeTickLabel(Chart, ScaleType, CurrentTickPos, TickLabel);
 }
 
-void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame) {
+void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame,
+                         const std::array<TScale*, FrameAxes>& Axes) {
   FKey = Key;
+  for (std::size_t k = 0; k < Axes.size(); ++k)
+    if (Key.Axes[k].Draws) FTicks[k] = Axes[k]->Ticks();
   FPicture.SetSize(Frame.Width(), Frame.Height());
   const std::size_t row = sizeof(std::uint32_t) * static_cast<std::size_t>(Frame.Width());
   for (int y = 0; y < Frame.Height(); ++y)
@@ -51,6 +54,11 @@ void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame) {
   FBrushStyle = c.Brush()->Style();
   FPenPos = c.PenPos();
   FValid = true;
+}
+
+void TFramePicture::RestoreTicks(const std::array<TScale*, FrameAxes>& Axes) const {
+  for (std::size_t k = 0; k < Axes.size(); ++k)
+    if (FKey.Axes[k].Draws) Axes[k]->RestoreTicks(FTicks[k]);
 }
 
 bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hole) {
@@ -167,7 +175,17 @@ bool TCustomPlotvane::RestoreFrame(bool DataAreaFollows) {
                                         SaturatingAdd(FMarginLeft, FChartBitmap->Width()),
                                         SaturatingAdd(FMarginTop, FChartBitmap->Height())}
                       : platform::TRect{};
-  return FFramePicture->Restore(*FControlBitmap, hole);
+  if (!FFramePicture->Restore(*FControlBitmap, hole)) return false;
+  FFramePicture->RestoreTicks(FrameAxesInOrder());
+  return true;
+}
+
+std::array<TScale*, FrameAxes> TCustomPlotvane::FrameAxesInOrder() {
+  std::array<TScale*, FrameAxes> axes{};
+  for (int k = 0; k < FrameAxes; ++k)
+    axes[static_cast<std::size_t>(k)] =
+        k < MaxLayers ? FScaleX[k].get() : FScaleY[k - MaxLayers].get();
+  return axes;
 }
 
 void TCustomPlotvane::SettleFrame() {

@@ -64,8 +64,12 @@ struct TFrameKey {
 class TFramePicture {
  public:
   bool Holds(const TFrameKey& Key) const { return FValid && Key == FKey; }
-  // Keeps the pixels of Frame and the state its canvas was left in.
-  void Keep(const TFrameKey& Key, platform::TBitmap& Frame);
+  // Keeps the pixels of Frame and the state its canvas was left in, and the ticks the drawing
+  // axes recorded (the grid reads them).
+  void Keep(const TFrameKey& Key, platform::TBitmap& Frame,
+            const std::array<TScale*, FrameAxes>& Axes);
+  // Gives the drawing axes back the ticks they recorded when the frame was kept.
+  void RestoreTicks(const std::array<TScale*, FrameAxes>& Axes) const;
   // Puts the kept pixels back into Frame (of the kept size) outside Hole, which the caller
   // covers in full afterwards, and leaves its canvas as the drawing left it; false (and nothing
   // done) when Frame is not of the kept size.
@@ -82,6 +86,7 @@ class TFramePicture {
   bool FValid = false;
   TFrameKey FKey;
   platform::TBitmap FPicture;
+  std::array<TTickRecord, FrameAxes> FTicks;
   platform::TFont FFont;
   platform::TColor FPenColor = 0;
   platform::TPenStyle FPenStyle = platform::TPenStyle::psSolid;

@@ -914,6 +914,8 @@ class TCustomPlotvane : public platform::TCustomControl {
   void SettleFrame();
   // Puts the kept frame back and runs UpdateMapping; false when the frame must be drawn.
   bool RestoreFrame(bool DataAreaFollows);
+  // The X scales of layers 1 to 16, then the Y scales.
+  std::array<TScale*, 32> FrameAxesInOrder();
   std::unique_ptr<TFramePicture> FFramePicture;
 
   // --- re-entry from event handlers ---

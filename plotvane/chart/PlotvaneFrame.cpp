@@ -181,7 +181,7 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
       if (alive.Dead()) return;
     }
   }
-  if (keepable) FFramePicture->Keep(key, ControlBitmap());
+  if (keepable) FFramePicture->Keep(key, ControlBitmap(), FrameAxesInOrder());
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
 }

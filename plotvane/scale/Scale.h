@@ -179,8 +179,11 @@ class TScale : public platform::TCustomControl {
   // The value-to-pixel rule of the current mapping.
   TAxisMap AxisMap() const;
   // What the next Paint would draw; an owner that kept the picture of an equal key may show that
-  // instead, as long as no render or tick event of the scale is handled.
+  // instead, as long as no render or tick event of the scale is handled. The ticks the drawing
+  // recorded are then put back with RestoreTicks, as the drawing would have recorded them.
   TScalePictureKey PictureKey() const;
+  const TTickRecord& Ticks() const { return FTicks; }
+  void RestoreTicks(const TTickRecord& Ticks) { FTicks = Ticks; }
 
   // The frame's line, dark bevel and light bevel colours.
   TFrameColors FrameColors() const { return FFrameColors; }

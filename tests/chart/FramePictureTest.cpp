@@ -18,7 +18,7 @@ using platform::TBitmap;
 
 // Two layers with captioned axes on all four sides, a shadow and a caption: a picture in which
 // every part of the frame shows.
-void SetUpChart(TPlotvane& Chart) {
+void SetUpChart(TPlotvane& Chart, bool Shown = true) {
   Chart.SetBounds(0, 0, 420, 300);
   Chart.SetStandardLayout(TrcLayout::rcl_X2Both_Y2Both);
   Chart.SetShadowWidth(4);
@@ -27,7 +27,7 @@ void SetUpChart(TPlotvane& Chart) {
   Chart.LayerScaleY(2)->SetCaption("y2");
   Chart.SetLayerRange(1, 0, -5, 10, 5);
   Chart.SetLayerRange(2, -300, 1, 300, 2);
-  Chart.CreateWnd();
+  if (Shown) Chart.CreateWnd();
 }
 
 // The first pixel where two pictures differ, or "" when they are the same.
@@ -106,6 +106,22 @@ TEST_F(FramePictureTest, KeptFrameShowsWhatADrawnFrameShowsAfterEveryChange) {
          for (int i = 1; i <= 50; ++i)
            c.LineTo(i * 0.2, (i % 7) - 3);
          c.ShowItems();
+       },
+       true},
+      // The same settings from a twin that never drew: the ticks the grid reads come back too.
+      {"axis copied from an undrawn twin",
+       [](TPlotvane& c) {
+         TPlotvane twin(nullptr);
+         SetUpChart(twin, false);
+         // Assign copies the twin's tick handlers too; the chart's own stay.
+         for (TScale* scale : {c.ScaleControlX(1), c.ScaleControlY(1)}) {
+           auto tick = scale->OnScaleTickDrawn;
+           auto label = scale->OnBeforeTickLabel;
+           scale->Assign(scale == c.ScaleControlX(1) ? twin.ScaleControlX(1)
+                                                     : twin.ScaleControlY(1));
+           scale->OnScaleTickDrawn = tick;
+           scale->OnBeforeTickLabel = label;
+         }
        },
        true},
       {"pan layer 1", [](TPlotvane& c) { c.SetLayerRange(1, 1, -5, 11, 5); }},

@@ -36,8 +36,10 @@ void TTickLabelRelay::operator()(platform::TObject*, TScaleType ScaleType, doubl
 }
 
 void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame,
-                         const std::array<TScale*, FrameAxes>& Axes) {
+                         const std::array<TScale*, FrameAxes>& Axes,
+                         const platform::TRect& Unkept) {
   FKey = Key;
+  FUnkept = Unkept;
   for (std::size_t k = 0; k < Axes.size(); ++k)
     if (Key.Axes[k].Draws) FTicks[k] = Axes[k]->Ticks();
   FPicture.SetSize(Frame.Width(), Frame.Height());
@@ -65,6 +67,10 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
   const int w = FPicture.Width();
   const int h = FPicture.Height();
   if (Frame.Width() != w || Frame.Height() != h) return false;
+  if (FUnkept.Left < FUnkept.Right && FUnkept.Top < FUnkept.Bottom &&
+      !(Hole.Left <= FUnkept.Left && Hole.Top <= FUnkept.Top && FUnkept.Right <= Hole.Right &&
+        FUnkept.Bottom <= Hole.Bottom))
+    return false;
   Frame.Touch();
   FHole = Hole;
   const int holeTop = std::clamp(Hole.Top, 0, h);

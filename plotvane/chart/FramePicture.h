@@ -66,13 +66,15 @@ class TFramePicture {
   bool Holds(const TFrameKey& Key) const { return FValid && Key == FKey; }
   // Keeps the pixels of Frame and the state its canvas was left in, and the ticks the drawing
   // axes recorded (the grid reads them).
+  // Unkept is a rectangle the drawing left to the data area's picture, so its kept pixels are
+  // no frame pixels: the frame is then put back only around it.
   void Keep(const TFrameKey& Key, platform::TBitmap& Frame,
-            const std::array<TScale*, FrameAxes>& Axes);
+            const std::array<TScale*, FrameAxes>& Axes, const platform::TRect& Unkept);
   // Gives the drawing axes back the ticks they recorded when the frame was kept.
   void RestoreTicks(const std::array<TScale*, FrameAxes>& Axes) const;
   // Puts the kept pixels back into Frame (of the kept size) outside Hole, which the caller
   // covers in full afterwards, and leaves its canvas as the drawing left it; false (and nothing
-  // done) when Frame is not of the kept size.
+  // done) when Frame is not of the kept size or Hole does not take in the unkept rectangle.
   bool Restore(platform::TBitmap& Frame, const platform::TRect& Hole);
   // After Restore with a hole: puts back the kept pixels of the hole that Covered leaves out.
   void Settle(platform::TBitmap& Frame, const platform::TRect& Covered);
@@ -97,6 +99,7 @@ class TFramePicture {
   platform::TPoint FPenPos;
   // The part of the frame the last Restore left to the data area's picture.
   platform::TRect FHole;
+  platform::TRect FUnkept;
 };
 
 }  // namespace zrb

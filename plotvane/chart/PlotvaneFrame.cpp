@@ -99,8 +99,9 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(WindColor());
   Canvas.Pen()->SetColor(WindColor());
-  if (DataAreaFollows && FFrameHole.Open && &Canvas == FControlBitmap->Canvas() &&
-      Canvas.VectorSink() == nullptr) {
+  const bool holeLeft = DataAreaFollows && FFrameHole.Open && &Canvas == FControlBitmap->Canvas() &&
+                        Canvas.VectorSink() == nullptr;
+  if (holeLeft) {
     // The same pixels as the rectangle below, but for the hole, which the chart picture fills.
     const int w = ControlBitmap().Width(), h = ControlBitmap().Height();
     const platform::TRect& o = FFrameHole.Rect;
@@ -181,7 +182,9 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
       if (alive.Dead()) return;
     }
   }
-  if (keepable) FFramePicture->Keep(key, ControlBitmap(), FrameAxesInOrder());
+  if (keepable)
+    FFramePicture->Keep(key, ControlBitmap(), FrameAxesInOrder(),
+                        holeLeft ? FFrameHole.Rect : platform::TRect{});
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
 }

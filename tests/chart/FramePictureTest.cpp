@@ -23,6 +23,10 @@ void SetUpChart(TPlotvane& Chart, bool Shown = true) {
   Chart.SetStandardLayout(TrcLayout::rcl_X2Both_Y2Both);
   Chart.SetShadowWidth(4);
   Chart.SetCaption("Frame");
+  // Frame and data area in colours of their own, which neither a fresh picture's pixels nor the
+  // other's can pass for.
+  Chart.SetWindColor(0xE8F0F8);
+  Chart.SetChartColor(0xF0E0D0);
   Chart.LayerScaleX(1)->SetCaption("x1");
   Chart.LayerScaleY(2)->SetCaption("y2");
   Chart.SetLayerRange(1, 0, -5, 10, 5);
@@ -206,6 +210,23 @@ TEST(FramePictureDescendant, DataAreaPictureOfAnotherSizeLeavesTheFrameVisible) 
         << "shrink " << shrink;
   }
   platform::SetTextEngine(previous);
+}
+
+// A paint may leave the data area out of the frame it draws (the data area's picture covers it);
+// the frame drawn on its own afterwards still shows everything, also under the data area.
+TEST_F(FramePictureTest, FrameDrawnOnItsOwnAfterPaintsShowsTheWholeFrame) {
+  for (int round = 0; round < 3; ++round) {
+    // A new range, so that the frame is drawn (and kept) by a paint that has seen its hole.
+    for (TPlotvane* chart : {Kept.get(), Drawn.get()})
+      chart->SetLayerRange(1, round, -5, 10 + round, 5);
+    PaintBoth();
+  }
+  SetCachedFrame(true);
+  Kept->DrawControlFrame(*Kept->ControlBitmap().Canvas());
+  SetCachedFrame(false);
+  Drawn->DrawControlFrame(*Drawn->ControlBitmap().Canvas());
+  SetCachedFrame(true);
+  EXPECT_EQ(FirstDifference(Kept->ControlBitmap(), Drawn->ControlBitmap()), "");
 }
 
 TEST_F(FramePictureTest, DataRepaintTouchesNeitherAxesNorFrame) {

@@ -8,10 +8,6 @@
 
 #include "plotvane/platform/Types.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace platform {
 
 // Binary raster operations, numbered as the classic device context numbers them (1 ... 16).
@@ -77,52 +73,14 @@ inline constexpr std::uint32_t ApplyRop2(TRop2 Rop, std::uint32_t D, std::uint32
   return D;
 }
 
-// Count pixels from To set to Value: rows of solid fills and clears. Written out in 16-byte
-// stores, as the compiler leaves a loop of unknown length unvectorised at the optimisation level
-// of a release build; it runs at the speed of memset.
-inline void FillPixels(std::uint32_t* To, std::size_t Count, std::uint32_t Value) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i v = _mm_set1_epi32(static_cast<int>(Value));
-  for (; i + 16 <= Count; i += 16) {
-    auto* p = reinterpret_cast<__m128i*>(To + i);
-    _mm_storeu_si128(p, v);
-    _mm_storeu_si128(p + 1, v);
-    _mm_storeu_si128(p + 2, v);
-    _mm_storeu_si128(p + 3, v);
-  }
-  for (; i + 4 <= Count; i += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(To + i), v);
-#endif
-  for (; i < Count; ++i)
-    To[i] = Value;
-}
-
+// Count pixels from To set to Value: rows of solid fills and clears, at the speed of memset.
+// (A loop of unknown length is left unvectorised at the optimisation level of a release build;
+// these are written out in vector stores, 32 bytes wide where the processor has them.)
+void FillPixels(std::uint32_t* To, std::size_t Count, std::uint32_t Value);
 // Count pixels from From to To with the top byte cleared (a source written through ScanLine may
 // carry one), at the speed of memcpy. The two ranges do not overlap.
-inline void CopyPixels(std::uint32_t* __restrict To, const std::uint32_t* __restrict From,
-                       std::size_t Count) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i mask = _mm_set1_epi32(static_cast<int>(0x00FFFFFFu));
-  for (; i + 16 <= Count; i += 16) {
-    const auto* f = reinterpret_cast<const __m128i*>(From + i);
-    auto* t = reinterpret_cast<__m128i*>(To + i);
-    const __m128i a = _mm_loadu_si128(f), b = _mm_loadu_si128(f + 1);
-    const __m128i c = _mm_loadu_si128(f + 2), d = _mm_loadu_si128(f + 3);
-    _mm_storeu_si128(t, _mm_and_si128(a, mask));
-    _mm_storeu_si128(t + 1, _mm_and_si128(b, mask));
-    _mm_storeu_si128(t + 2, _mm_and_si128(c, mask));
-    _mm_storeu_si128(t + 3, _mm_and_si128(d, mask));
-  }
-  for (; i + 4 <= Count; i += 4)
-    _mm_storeu_si128(
-        reinterpret_cast<__m128i*>(To + i),
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(From + i)), mask));
-#endif
-  for (; i < Count; ++i)
-    To[i] = From[i] & 0x00FFFFFFu;
-}
+void CopyPixels(std::uint32_t* __restrict To, const std::uint32_t* __restrict From,
+                std::size_t Count);
 
 // COLORREF (0x00BBGGRR) <-> stored pixel (0x00RRGGBB). System colours are resolved first.
 inline std::uint32_t ColorRefToPixel(TColor Color) {

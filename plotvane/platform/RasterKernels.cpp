@@ -97,8 +97,20 @@ std::size_t CopySse2(std::uint32_t* __restrict To, const std::uint32_t* __restri
 
 }  // namespace
 
+// From this many pixels on, the processor's string instructions win: they write whole cache
+// lines without reading them first, as memset and memcpy do.
+constexpr std::size_t kStringPixels = 512;
+
 void FillPixels(std::uint32_t* To, std::size_t Count, std::uint32_t Value) {
   std::size_t i = 0;
+#if defined(__x86_64__)
+  if (Count >= kStringPixels) {
+    void* to = To;
+    std::size_t n = Count;
+    __asm__ volatile("rep stosl" : "+D"(to), "+c"(n) : "a"(Value) : "memory");
+    return;
+  }
+#endif
 #if defined(PLOTVANE_X86_KERNELS)
   i = HasAvx2() ? FillAvx2(To, Count, Value) : FillSse2(To, Count, Value);
 #endif

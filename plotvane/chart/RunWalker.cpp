@@ -87,8 +87,11 @@ void TRunWalker::Emit(TPoint P) {
 }
 
 int TRunWalker::Pieces(int Count) {
-  if (!RenderShortcuts().ParallelColumns || Count < kParallelRun) return 1;
-  return std::min(RenderThreadsInUse(), Count / (kParallelRun / 4));
+  const int threads = RenderThreadsInUse();
+  if (!RenderShortcuts().ParallelColumns || Count < kParallelRun || threads <= 1) return 1;
+  // Several pieces per thread: the threads take them as they come free, so one that the
+  // system holds back delays a small piece rather than a whole share.
+  return std::min(threads * 4, Count / (kParallelRun / 4));
 }
 
 void TRunWalker::DrawEach(const TDisplayList::TRunView& Run) {

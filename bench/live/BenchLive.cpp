@@ -4,10 +4,11 @@
 // W5/K<k>/H<h>: two series of h points each (765 x 581, margins 100, 20, 24, 70). Every frame
 // appends k new points to each series (a move to its last point and k line-tos, the series
 // alternating), moves the X range to the newest 8 seconds at 60 frames a second with Y fixed,
-// and repaints. Its interleaved reference (counter "reference") is the same frame drawn by a
-// chart that holds only the points of the visible window; W5/.../Columns is the lossless
-// per-column loop over the visible window's points (what the drawing itself costs), and
-// W5/.../Bytes the bytes the list holds per item (a move-to or a line-to) and per point of a
+// and repaints. Its interleaved reference (counter "reference") is the same frame for a chart
+// that holds only the points of the visible window (it takes the same new points and drops what
+// left the window, so both draw the same points and redraw the same moving axis); W5/.../Columns is
+// the lossless per-column loop over the visible window's points (what the drawing itself costs),
+// and W5/.../Bytes the bytes the list holds per item (a move-to or a line-to) and per point of a
 // series.
 // Live/AppendLine, Live/AppendMarks: one bulk append of 10^6 points onto an empty list, per
 // point, against Live/VectorPairs, pushing the same pairs into a std::vector.
@@ -184,15 +185,17 @@ void W5(benchmark::State& State, int K, long long H, const std::string& Name) {
   std::vector<std::uint32_t> bits(static_cast<std::size_t>(kAreaW) * kAreaH);
   const double windowEnd = feed.Time(c.Frame);
   double referenceTotal = 0, columnsTotal = 0;
-  int flip = 0;
   for (auto _ : State) {
     const auto t0 = std::chrono::steady_clock::now();
     feed.Frame(*c.Live, ++c.Frame);
     const double t = feed.Time(c.Frame);
     c.Live->SetLayerRange(1, t - kWindow, kLoY, t, kHiY);  // the range change repaints once
     const auto t1 = std::chrono::steady_clock::now();
-    const double shift = (++flip & 1) ? 1.0 / (kFps * 64) : 0.0;
-    c.Window->SetLayerRange(1, windowEnd - kWindow + shift, kLoY, windowEnd + shift, kHiY);
+    // The same frame for the chart of the window: it takes the new points and lets go of those
+    // that left the window (keeping the segment that enters it), then shows the same range.
+    feed.Frame(*c.Window, c.Frame);
+    c.Window->DropItemsBefore(t - kWindow - 1.0 / kFps);
+    c.Window->SetLayerRange(1, t - kWindow, kLoY, t, kHiY);
     const auto t2 = std::chrono::steady_clock::now();
     std::fill(bits.begin(), bits.end(), 0xFFFFFFu);
     for (int s = 0; s < 2; ++s)

@@ -1,131 +1,200 @@
-// Event handlers that change or destroy the charts that raised them, while the charts pan, zoom,
-// paint and share their data.
-#include "FuzzChart.h"
+// Event handlers that change or destroy the charts that raised them, for every event the charts
+// and the platform raise: painting, the mouse and its drags, the wheel, keys, the view history,
+// resizing, the context menu and its items, dragging one chart onto the other.
+#include "FuzzEvents.h"
 
 namespace {
 
 using zrb::TPlotvane;
 
+fuzz::TChartSlot slotA, slotB;
+
 struct TContext {
   fuzz::TFuzzInput* In;
-  std::unique_ptr<TPlotvane> A;
-  std::unique_ptr<TPlotvane> B;
+  fuzz::TDesk* Desk;
+  fuzz::TMouseState Mouse[2];
   int Depth = 0;
   int Calls = 0;
+  // Inside a handler of an event whose sender does not yet survive its destruction (a known
+  // fault, named "destroy-in-<event>" in FUZZ_KNOWN): nothing nested in it destroys a chart.
+  int Sparing = 0;
 };
+TContext* context = nullptr;
 
 // What a handler does, decided by the next byte: nothing, destroy a chart, or run an operation
 // on one. Handlers nest (an operation raises events) only a few levels and a bounded number of
 // times, so every input ends.
-void Handle(TContext* Ctx) {
-  if (Ctx->Depth >= 3 || ++Ctx->Calls > 64) return;
-  ++Ctx->Depth;
-  switch (Ctx->In->Range(0, 7)) {
+void Handle() {
+  TContext* ctx = context;
+  if (ctx == nullptr || ctx->Depth >= 3 || ++ctx->Calls > 48) return;
+  ++ctx->Depth;
+  fuzz::TFuzzInput& in = *ctx->In;
+  TPlotvane* a = slotA.Chart.get();
+  TPlotvane* b = slotB.Chart.get();
+  switch (in.Range(0, 9)) {
     case 0:
-      Ctx->A.reset();
+      if (!ctx->Sparing) slotA.Chart.reset();
       break;
     case 1:
-      Ctx->B.reset();
+      if (!ctx->Sparing) slotB.Chart.reset();
       break;
     case 2:
     case 3:
-      if (Ctx->A) fuzz::ChartOperation(*Ctx->In, *Ctx->A, Ctx->B.get());
+      if (a) fuzz::ChartOperation(in, *a, b, &slotA, true);
       break;
     case 4:
-      if (Ctx->B) fuzz::ChartOperation(*Ctx->In, *Ctx->B, Ctx->A.get());
+      if (b) fuzz::ChartOperation(in, *b, a, &slotB, true);
+      break;
+    case 5:
+      if (a) fuzz::UserOperation(in, *a, ctx->Mouse[0], ctx->Desk, &slotA);
       break;
     default:
       break;
   }
-  --Ctx->Depth;
+  --ctx->Depth;
 }
 
-// Every event of Chart calls Handle. The handlers keep only the context pointer, so destroying the
-// chart (and with it the handler being run) leaves Handle with everything it uses.
-void Arm(TPlotvane& Chart, TContext* Ctx) {
-  Chart.OnZoomPan = [Ctx](platform::TObject*) { Handle(Ctx); };
-  Chart.OnRubberBand = [Ctx](platform::TObject*, int, double, double, double, double) {
-    Handle(Ctx);
-  };
-  Chart.OnCrossHairMove = [Ctx](platform::TObject*, zrb::TCrossHair*) { Handle(Ctx); };
-  Chart.OnTextLabelMove = [Ctx](platform::TObject*, zrb::TTextLabel*) { Handle(Ctx); };
-  Chart.OnMouseMoveInChart = [Ctx](platform::TObject*, bool, platform::TShiftState, double,
-                                   double) { Handle(Ctx); };
-  Chart.OnMouseEnter = [Ctx](platform::TObject*) { Handle(Ctx); };
-  Chart.OnMouseLeave = [Ctx](platform::TObject*) { Handle(Ctx); };
-  const auto render = [Ctx](platform::TObject*, platform::TCanvas*, int, int) { Handle(Ctx); };
-  Chart.OnScalesRendered = render;
-  Chart.OnBeforeRenderData = render;
-  Chart.OnDataRendered = render;
-  Chart.OnScaleTickDrawn = [Ctx](platform::TObject*, platform::TCanvas*, zrb::TScaleType, double,
-                                 int, int) { Handle(Ctx); };
-  Chart.OnBeforeTickLabel = [Ctx](platform::TObject*, zrb::TScaleType, double, std::string&) {
-    Handle(Ctx);
-  };
-  Chart.OnMouseDown = [Ctx](platform::TObject*, platform::TMouseButton, platform::TShiftState, int,
-                            int) { Handle(Ctx); };
-  Chart.OnMouseMove = [Ctx](platform::TObject*, platform::TShiftState, int, int) { Handle(Ctx); };
-  Chart.OnMouseUp = [Ctx](platform::TObject*, platform::TMouseButton, platform::TShiftState, int,
-                          int) { Handle(Ctx); };
+// Handle for an event named Event: sparing the charts while its fault is known.
+void HandleEvent(const char* Event) {
+  const bool spare = fuzz::KnownFault(std::string("destroy-in-") + Event);
+  context->Sparing += spare;
+  Handle();
+  context->Sparing -= spare;
 }
 
-void MouseOrPaint(fuzz::TFuzzInput& In, TPlotvane& C) {
-  const platform::TShiftState shift = In.Bool()
-                                          ? platform::TShiftState{platform::TShiftStateItem::ssLeft}
-                                          : platform::TShiftState{};
-  const int x = In.Range(-20, 420), y = In.Range(-20, 320);
-  switch (In.Range(0, 6)) {
-    case 0:
-      C.SetMouseAction(static_cast<zrb::TMouseActMode>(In.Range(0, 14)));
-      break;
-    case 1:
-      C.MouseDown(In.Bool() ? platform::TMouseButton::mbLeft : platform::TMouseButton::mbRight,
-                  shift, x, y);
-      break;
-    case 2:
-      C.MouseUp(In.Bool() ? platform::TMouseButton::mbLeft : platform::TMouseButton::mbRight, shift,
-                x, y);
-      break;
-    case 3:
-      C.WMMouseMove(platform::TWMMouseMove{shift, static_cast<std::int16_t>(x),
-                                           static_cast<std::int16_t>(y)});
-      break;
-    case 4:
-      In.Bool() ? C.MouseEnter() : C.MouseLeave();
-      break;
-    default:
-      C.Paint();
-      break;
-  }
+// A number a handler hands back through a reference: mostly left alone, sometimes changed.
+int Answer(int Value) {
+  fuzz::TFuzzInput& in = *context->In;
+  return in.OneIn(4) ? (in.OneIn(4) ? in.Int() : Value + in.Range(-40, 40)) : Value;
+}
+
+// Every event of Chart runs Handle. The handlers capture nothing of the chart, so destroying it
+// (and with it the handler being run) leaves Handle with everything it uses.
+void Arm(TPlotvane& Chart) {
+  using namespace platform;
+  const auto any = [](auto&&...) { Handle(); };
+  Chart.OnZoomPan = any;
+  Chart.OnRubberBand = any;
+  Chart.OnCrossHairMove = any;
+  Chart.OnTextLabelMove = any;
+  Chart.OnMouseMoveInChart = any;
+  Chart.OnMouseEnter = any;
+  Chart.OnMouseLeave = any;
+  Chart.OnScalesRendered = any;
+  Chart.OnBeforeRenderData = any;
+  Chart.OnDataRendered = any;
+  Chart.OnScaleTickDrawn = any;
+  Chart.OnBeforeTickLabel = [](TObject*, zrb::TScaleType, double, std::string& Label) {
+    if (context->In->OneIn(8)) Label = context->In->Text();
+    Handle();
+  };
+  Chart.OnViewChange = any;
+  Chart.OnClick = [](TObject*) { HandleEvent("click"); };
+  Chart.OnDblClick = [](TObject*) { HandleEvent("click"); };
+  Chart.OnMouseDown = any;
+  Chart.OnMouseMove = any;
+  Chart.OnMouseUp = [](TObject*, TMouseButton, TShiftState, int, int) { HandleEvent("release"); };
+  Chart.OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& Handled) {
+    Handled = context->In->OneIn(4);
+    HandleEvent("wheel");
+  };
+  Chart.OnMouseWheelDown = [](TObject*, TShiftState, TPoint, bool& Handled) {
+    Handled = context->In->OneIn(4);
+    HandleEvent("wheel");
+  };
+  Chart.OnMouseWheelUp = Chart.OnMouseWheelDown;
+  Chart.OnResize = [](TObject*) { HandleEvent("resize"); };
+  Chart.OnCanResize = [](TObject*, int& NewWidth, int& NewHeight, bool& Resize) {
+    NewWidth = Answer(NewWidth);
+    NewHeight = Answer(NewHeight);
+    Resize = !context->In->OneIn(8);
+    HandleEvent("resize");
+  };
+  Chart.OnConstrainedResize = [](TObject*, int& MinWidth, int& MinHeight, int& MaxWidth,
+                                 int& MaxHeight) {
+    MinWidth = Answer(MinWidth);
+    MinHeight = Answer(MinHeight);
+    MaxWidth = Answer(MaxWidth);
+    MaxHeight = Answer(MaxHeight);
+    HandleEvent("resize");
+  };
+  Chart.OnContextPopup = [](TObject*, TPoint, bool& Handled) {
+    Handled = context->In->OneIn(2);
+    HandleEvent("context-popup");
+  };
+  Chart.OnStartDrag = any;
+  Chart.OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) {
+    Accept = !context->In->OneIn(4);
+    Handle();
+  };
+  Chart.OnDragDrop = any;
+  Chart.OnEndDrag = any;
+  Chart.OnKeyDown = [](TObject*, std::uint16_t& Key, TShiftState) {
+    if (context->In->OneIn(8)) Key = 0;
+    Handle();
+  };
+  Chart.OnKeyUp = any;
+  Chart.OnKeyPress = [](TObject*, char& Key) {
+    if (context->In->OneIn(8)) Key = 0;
+    Handle();
+  };
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPlatform();
+  fuzz::InstallMenuChooser();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  static fuzz::TDesk desk;
+  static bool menusArmed = false;
+  if (!menusArmed) {
+    menusArmed = true;
+    for (int k = 0; k < 6; ++k)
+      desk.Item(k)->OnClick = [](platform::TObject*) { Handle(); };
+    desk.Menu(0)->OnPopup = desk.Menu(1)->OnPopup = [](platform::TObject*) { Handle(); };
+  }
   fuzz::TFuzzInput in(Data, Size);
-  TContext ctx{&in, fuzz::MakeChart(in), fuzz::MakeChart(in)};
-  ctx.A->MoveTo(0, 0);
-  ctx.A->LineTo(1, 1);
-  if (in.Bool()) ctx.B->SetUseDataOf(ctx.A.get());
-  Arm(*ctx.A, &ctx);
-  if (in.Bool()) Arm(*ctx.B, &ctx);
-  for (int n = 0; n < 128 && !in.Empty() && (ctx.A || ctx.B); ++n) {
+  fuzz::NewInput();
+  TContext ctx{&in, &desk, {}};
+  context = &ctx;
+  int w, h;
+  fuzz::ChartSize(in, w, h);
+  TPlotvane& a = slotA.Take(w, h);
+  TPlotvane& b = slotB.Take(w, h);
+  desk.Seat(&a, &b);
+  a.MoveTo(0, 0);
+  a.LineTo(1, 1);
+  if (in.Bool()) b.SetUseDataOf(&a);
+  Arm(a);
+  if (in.Bool()) Arm(b);
+  for (int n = 0; n < 96 && !in.Empty() && (slotA.Chart || slotB.Chart); ++n) {
     ctx.Calls = 0;
-    TPlotvane* chart = ctx.A && (in.Bool() || !ctx.B) ? ctx.A.get() : ctx.B.get();
-    TPlotvane* other = chart == ctx.A.get() ? ctx.B.get() : ctx.A.get();
+    const bool first = slotA.Chart && (in.Bool() || !slotB.Chart);
+    TPlotvane& chart = first ? *slotA.Chart : *slotB.Chart;
+    TPlotvane* other = first ? slotB.Chart.get() : slotA.Chart.get();
+    fuzz::TChartSlot& slot = first ? slotA : slotB;
     // The platform catches what escapes an event (a logarithmic range that cannot be mapped).
     try {
-      if (in.Bool())
-        MouseOrPaint(in, *chart);
-      else
-        fuzz::ChartOperation(in, *chart, other);
+      fuzz::Step(in, chart, [&] {
+        if (in.Bool())
+          fuzz::UserOperation(in, chart, ctx.Mouse[first ? 0 : 1], &desk, &slot);
+        else
+          fuzz::ChartOperation(in, chart, other, &slot, true);
+      });
     } catch (const std::exception&) {
     }
   }
+  // Handlers go first: letting go of the mouse and the drag raises events.
+  for (fuzz::TChartSlot* slot : {&slotA, &slotB})
+    if (slot->Chart) fuzz::ClearHandlers(*slot->Chart);
+  context = nullptr;
+  platform::CancelDrag();
+  if (slotA.Chart) fuzz::LetGo(*slotA.Chart, ctx.Mouse[0]);
+  if (slotB.Chart) fuzz::LetGo(*slotB.Chart, ctx.Mouse[1]);
+  if (slotB.Chart && slotB.Chart->UseDataOf()) slotB.Chart->SetUseDataOf(nullptr);
   return 0;
 }

@@ -1,69 +1,45 @@
-// Mouse events of every kind, at any coordinates, on a chart with items, crosshairs and labels,
-// followed by a paint.
-#include "FuzzChart.h"
+// A user at two charts side by side: mouse messages of every kind at any place (clicks, double
+// clicks, drags of every mouse action, crosshairs and labels), the wheel, keys, dragging one
+// chart onto the other and the context menu, with settings changed between them; checked after
+// every step.
+#include "FuzzEvents.h"
+
+namespace {
+fuzz::TChartSlot slotA, slotB;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPlatform();
+  fuzz::InstallMenuChooser();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  using platform::TMouseButton;
-  using platform::TShiftStateItem;
+  static fuzz::TDesk desk;
   fuzz::TFuzzInput in(Data, Size);
-  auto chart = fuzz::MakeChart(in);
-  chart->MoveTo(0, 0);
-  for (int i = 1; i < 50; ++i)
-    chart->LineTo(i * 0.02, (i % 7) * 0.1);
-  // A few settings first: layers, joins, logarithmic axes, isometry, crosshairs, labels.
-  for (int n = in.Range(0, 8); n > 0; --n)
-    fuzz::ChartOperation(in, *chart, nullptr);
-  for (int n = 0; n < 256 && !in.Empty(); ++n) {
-    platform::TShiftState shift;
-    const std::uint8_t held = in.Byte();
-    if (held & 1) shift.Include(TShiftStateItem::ssLeft);
-    if (held & 2) shift.Include(TShiftStateItem::ssRight);
-    if (held & 4) shift.Include(TShiftStateItem::ssShift);
-    const bool wide = in.Range(0, 15) == 0;
-    const int x = wide ? in.Int() : in.Range(-40, 440);
-    const int y = wide ? in.Int() : in.Range(-40, 340);
-    const TMouseButton button = static_cast<TMouseButton>(in.Range(0, 2));
-    // The platform catches what a handler raises at each event's boundary; so does this loop.
-    try {
-      switch (in.Range(0, 9)) {
-        case 0:
-          chart->SetMouseAction(static_cast<zrb::TMouseActMode>(in.Range(0, 14)));
-          break;
-        case 1:
-          chart->MouseDown(button, shift, x, y);
-          break;
-        case 2:
-          chart->MouseUp(button, shift, x, y);
-          break;
-        case 3:
-          chart->DblClick();
-          break;
-        case 4:
-          chart->MouseEnter();
-          chart->MouseLeave();
-          break;
-        case 5:
-          chart->MouseMove(shift, x, y);
-          break;
-        case 6:
-          chart->AutoRange(in.Range(0, 3), in.Double());
-          break;
-        default:
-          chart->WMMouseMove(platform::TWMMouseMove{shift, static_cast<std::int16_t>(x),
-                                                    static_cast<std::int16_t>(y)});
-          break;
-      }
-    } catch (const std::exception&) {
-    }
+  fuzz::NewInput();
+  int w, h;
+  fuzz::ChartSize(in, w, h);
+  zrb::TPlotvane& a = slotA.Take(w, h);
+  zrb::TPlotvane& b = slotB.Take(w, h);
+  desk.Seat(&a, &b);
+  a.MoveTo(0, 0);
+  for (int i = 1; i < 40; ++i)
+    a.LineTo(i * 0.025, (i % 7) * 0.15);
+  b.SetUseDataOf(&a);
+  fuzz::TMouseState mouse[2];
+  for (int n = 0; n < 96 && !in.Empty(); ++n) {
+    const bool first = !in.OneIn(4);
+    zrb::TPlotvane& c = first ? a : b;
+    fuzz::TChartSlot& slot = first ? slotA : slotB;
+    fuzz::Step(in, c, [&] {
+      for (int k = in.Range(1, 3); k > 0; --k)
+        fuzz::UserOperation(in, c, mouse[first ? 0 : 1], &desk, &slot);
+    });
   }
-  try {
-    chart->Paint();
-  } catch (const std::exception&) {
-  }
+  platform::CancelDrag();
+  fuzz::LetGo(a, mouse[0]);
+  fuzz::LetGo(b, mouse[1]);
+  b.SetUseDataOf(nullptr);
   return 0;
 }

@@ -8,6 +8,8 @@
 #include "FuzzChart.h"
 
 namespace {
+fuzz::TChartSlot slot;
+
 std::string FilePath() {
   static const std::string path = "/tmp/plotvane-fuzz-picture-" + std::to_string(::getpid());
   return path;
@@ -31,10 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   } catch (const std::exception&) {
   }
   fuzz::TFuzzInput in(Data, Size);
-  auto chart = fuzz::MakeChart(in);
-  chart->BackGroundImg()->SetIncludePath(true);
-  chart->BackGroundImg()->SetFillMode(static_cast<zrb::TBkgFill>(Size % 3));
-  chart->BackGroundImg()->SetName(path);  // paints, reading the file
-  chart->Paint();                         // the decoded picture again, unless it was dropped
+  fuzz::NewInput();
+  int w, h;
+  fuzz::ChartSize(in, w, h);
+  zrb::TPlotvane& chart = slot.Take(w, h);
+  chart.BackGroundImg()->SetIncludePath(true);
+  chart.BackGroundImg()->SetFillMode(static_cast<zrb::TBkgFill>(Size % 3));
+  chart.BackGroundImg()->SetName(path);  // paints, reading the file
+  chart.Paint();                         // the decoded picture again, unless it was dropped
   return 0;
 }

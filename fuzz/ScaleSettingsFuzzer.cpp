@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (++labels % 7 == 0) Label = std::string(static_cast<std::size_t>(labels % 40), 'x');
   };
   for (int n = 0; n < 64 && !in.Empty(); ++n) {
-    switch (in.Range(0, 27)) {
+    switch (in.Byte() % 28) {
       case 0:
-        scale.SetRangeLow(in.Double());
+        scale.SetRangeLow(in.Value(scale.RangeLow(), scale.RangeHigh()));
         break;
       case 1:
-        scale.SetRangeHigh(in.Double());
+        scale.SetRangeHigh(in.Value(scale.RangeLow(), scale.RangeHigh()));
         break;
       case 2:
         scale.SetLogarithmic(in.Bool());
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         scale.SetLabelType(static_cast<TFigType>(in.Range(0, 4)));
         break;
       case 4:
-        scale.SetDecPlaces(in.Int());
+        scale.SetDecPlaces(in.OneIn(8) ? in.Int() : in.Range(-4, 14));
         break;
       case 5:
-        scale.SetMinTicks(in.Int());
+        scale.SetMinTicks(in.OneIn(8) ? in.Int() : in.Range(-1, 12));
         break;
       case 6:
         scale.SetScaleType(static_cast<TScaleType>(in.Range(0, 3)));
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
           scale.PaintOnce();
         else
           scale.Paint();
-        (void)scale.ValueToPixel(in.Double());
+        (void)scale.ValueToPixel(in.Value(scale.RangeLow(), scale.RangeHigh()));
         break;
     }
   }

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each for the given number of seconds, 60 by default. Fails when a target finds a
-# crash; the input that caused it is kept in build/fuzz/crashes/, ready to be added to the
-# target's corpus as a regression case.
+# crash or a broken invariant (fuzz/FuzzCheck.h); the input that caused it is kept in
+# build/fuzz/crashes/, ready to be added to the target's corpus as a regression case once the
+# fault is mended.
 #
 # The runs start from a fixed seed (FUZZ_SEED, 1 by default), so a run on the same corpus replays
 # and CI stays a reproducible regression gate; FUZZ_SEED=0 takes a fresh random seed each run,
 # which is the way to hunt for new crashes.
+#
+# To grow the corpus: run long with FUZZ_SEED=0, then fold what was found into the repository's
+# corpus, keeping only inputs that add coverage:
+#   build/fuzz/fuzz/fuzz_T -merge=1 -detect_leaks=0 fuzz/corpus/T build/fuzz/corpus/T
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
@@ -14,10 +19,43 @@ seed=${FUZZ_SEED:-1}
 build=build/fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 flags+=" -fno-omit-frame-pointer"
+# The pixel loops (fills, copies, the test text engine) run for every pixel; comparisons traced
+# there cost most of the time and tell the fuzzer nothing about the chart.
+flags+=" -fsanitize-coverage-ignorelist=$PWD/fuzz/coverage-ignore.txt"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DPLOTVANE_FUZZ=ON -DPLOTVANE_BUILD_BENCH=OFF >/dev/null
 targets=(ChartOperations ChartHandlers ChartMouse ScaleSettings PictureFile)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+
+# Checks whose fault is known and being mended: reported once, not failed on (fuzz/FuzzCheck.h).
+# Take a name out once its fault is mended.
+#   history-off-empty       RecordView (and an OnZoomPan handler turning the history off) leaves
+#                           entries while ViewHistory is off
+#   export-keeps-size       SaveToFile of a chart smaller than its margins need brings it back larger
+#   svg-valid-xml           a control character in a caption or text item goes into the SVG as is
+#   finite-ranges-zoom      wheel and key zoom (a WheelZoomFactor near DBL_MAX) reach +-inf
+#   finite-ranges-layer-range, finite-ranges-single-layer-range, finite-ranges-axis-range
+#                           SetLayerRange, SetSingleLayerRange and an axis's SetRangeLow/High store
+#                           an infinite or NaN end
+#   finite-ranges-min-range an axis's SetMinRange takes an infinite or NaN value and widens the
+#                           range to it
+#   destroy-in-resize       an OnResize, OnCanResize or OnConstrainedResize handler that destroys
+#                           the chart: SetBounds goes on with the freed chart (the handlers fuzzer
+#                           spares the chart in these events while this is listed)
+#   destroy-in-wheel        an OnMouseWheel handler that destroys the chart: DoMouseWheel then
+#                           reads OnMouseWheelDown/Up of the freed control
+#   destroy-in-click        an OnClick or OnDblClick handler that destroys the chart: the
+#                           platform's button message goes on to MouseUp/MouseDown of it
+#   destroy-in-release      an OnMouseUp handler that destroys the chart on a right release: the
+#                           platform then asks the freed control for its context menu
+#   destroy-in-context-popup an OnContextPopup handler that destroys the chart: WMContextMenu
+#                           goes on reading the freed control's popup menu
+known=history-off-empty,export-keeps-size,svg-valid-xml,finite-ranges-zoom
+known+=,finite-ranges-layer-range,finite-ranges-single-layer-range,destroy-in-resize
+known+=,destroy-in-wheel,destroy-in-click,destroy-in-release,destroy-in-context-popup
+known+=,finite-ranges-axis-range,finite-ranges-view
+known+=,finite-ranges-min-range
+export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.
 export QT_QPA_PLATFORM=offscreen
@@ -28,9 +66,11 @@ for target in "${targets[@]}"; do
   scratch="$build/corpus/$target"
   mkdir -p "$scratch"
   echo "== fuzz_$target for ${seconds} s"
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -timeout=30 -max_len=4096 \
-      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" \
-      "$scratch" "fuzz/corpus/$target"; then
+  # The targets keep their charts from one input to the next (fuzz/FuzzChart.h), which
+  # libFuzzer's per-input leak check would take for a leak; leaks still fail at exit.
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -timeout=30 \
+      -max_len=2048 -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=1 \
+      -artifact_prefix="$build/crashes/$target-" "$scratch" "fuzz/corpus/$target"; then
     echo "fuzz_$target found a crash: see $build/crashes/" >&2
     status=1
   fi

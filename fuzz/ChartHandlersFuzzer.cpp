@@ -33,17 +33,17 @@ void Handle() {
   TPlotvane* b = slotB.Chart.get();
   switch (in.Range(0, 9)) {
     case 0:
-      if (!ctx->Sparing) slotA.Chart.reset();
+      if (!ctx->Sparing && !fuzz::SpareCharts()) slotA.Chart.reset();
       break;
     case 1:
-      if (!ctx->Sparing) slotB.Chart.reset();
+      if (!ctx->Sparing && !fuzz::SpareCharts()) slotB.Chart.reset();
       break;
     case 2:
     case 3:
-      if (a) fuzz::ChartOperation(in, *a, b, &slotA, true);
+      if (a) fuzz::ChartOperation(in, *a, b, true);
       break;
     case 4:
-      if (b) fuzz::ChartOperation(in, *b, a, &slotB, true);
+      if (b) fuzz::ChartOperation(in, *b, a, true);
       break;
     case 5:
       if (a) fuzz::UserOperation(in, *a, ctx->Mouse[0], ctx->Desk, &slotA);
@@ -64,6 +64,7 @@ void HandleEvent(const char* Event) {
 
 // A number a handler hands back through a reference: mostly left alone, sometimes changed.
 int Answer(int Value) {
+  fuzz::Did("resize-event");
   fuzz::TFuzzInput& in = *context->In;
   return in.OneIn(4) ? (in.OneIn(4) ? in.Int() : Value + in.Range(-40, 40)) : Value;
 }
@@ -183,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (in.Bool())
           fuzz::UserOperation(in, chart, ctx.Mouse[first ? 0 : 1], &desk, &slot);
         else
-          fuzz::ChartOperation(in, chart, other, &slot, true);
+          fuzz::ChartOperation(in, chart, other, true);
       });
     } catch (const std::exception&) {
     }
@@ -195,6 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   platform::CancelDrag();
   if (slotA.Chart) fuzz::LetGo(*slotA.Chart, ctx.Mouse[0]);
   if (slotB.Chart) fuzz::LetGo(*slotB.Chart, ctx.Mouse[1]);
-  if (slotB.Chart && slotB.Chart->UseDataOf()) slotB.Chart->SetUseDataOf(nullptr);
+  try {
+    if (slotB.Chart && slotB.Chart->UseDataOf()) slotB.Chart->SetUseDataOf(nullptr);
+    if (slotA.Chart && slotA.Chart->UseDataOf()) slotA.Chart->SetUseDataOf(nullptr);
+  } catch (const std::exception&) {
+  }
   return 0;
 }

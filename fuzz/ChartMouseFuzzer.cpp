@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   platform::CancelDrag();
   fuzz::LetGo(a, mouse[0]);
   fuzz::LetGo(b, mouse[1]);
-  b.SetUseDataOf(nullptr);
+  try {
+    b.SetUseDataOf(nullptr);
+  } catch (const std::exception&) {
+  }
   return 0;
 }

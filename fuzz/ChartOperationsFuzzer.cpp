@@ -23,17 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const bool first = in.Bool();
     zrb::TPlotvane& c = first ? a : b;
     zrb::TPlotvane& other = first ? b : a;
-    fuzz::TChartSlot& slot = first ? slotA : slotB;
     fuzz::Step(in, c, [&] {
       for (int k = in.Range(1, 4); k > 0; --k)
-        fuzz::ChartOperation(in, c, &other, &slot);
+        fuzz::ChartOperation(in, c, &other);
     });
   }
-  // Charts still linked go, either first; the next input builds new ones.
-  if (a.UseDataOf() || b.UseDataOf() || a.DataUserCount() || b.DataUserCount()) {
-    if (in.Bool()) slotA.Chart.reset();
-    slotB.Chart.reset();
-    slotA.Chart.reset();
+  // The links between the charts go, either first, so that both can be put back. Their repaint
+  // may raise what the chart's paint raises (a logarithmic range that cannot be mapped).
+  try {
+    if (in.Bool()) a.SetUseDataOf(nullptr);
+    b.SetUseDataOf(nullptr);
+    a.SetUseDataOf(nullptr);
+  } catch (const std::exception&) {
   }
   return 0;
 }

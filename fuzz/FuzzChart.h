@@ -128,17 +128,13 @@ inline void ExportAndCheck(TFuzzInput& In, TPlotvane& C, bool Handlers) {
               std::to_string(rendered.Width()) + " x " + std::to_string(rendered.Height()));
 }
 
-// Runs one operation on C; Other is a second chart for sharing and copying (may be null), Slot
-// the one C came from (may be null). Handlers tells that event handlers are armed, so the chart
+// Runs one operation on C; Other is a second chart for sharing and copying (may be null).
+// Handlers tells that event handlers are armed, so the chart
 // may change or vanish while it paints and the checks of painting stay off.
 // Errors the operations are meant to raise (a logarithmic range that cannot be mapped, a join
 // refused, a file that cannot be written) are part of the game and caught here.
-inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChartSlot* Slot,
-                           bool Handlers = false) {
+inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, bool Handlers = false) {
   using namespace zrb;
-  const auto dirty = [&] {
-    if (Slot) Slot->Dirty = true;
-  };
   const int layer = In.OneIn(16) ? In.Range(-1, 18) : In.Range(1, 4);
   const TScaleProps& xs = *C.LayerScaleX(C.CurrentLayer());
   const TScaleProps& ys = *C.LayerScaleY(C.CurrentLayer());
@@ -191,7 +187,7 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         break;
       }
       case 10:
-        StepKind() = "autorange";
+        Did("autorange");
         C.AutoRange(In.OneIn(4) ? 0 : layer, In.Amount(20), In.Bool() ? 0 : In.Amount(10));
         break;
       case 11: {
@@ -199,7 +195,7 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         const TScaleProps& y = *C.LayerScaleY(layer);
         const auto v = [&](const TScaleProps& a) { return In.Value(a.RangeLow(), a.RangeHigh()); };
         const bool single = In.Bool();
-        StepKind() = single ? "single-layer-range" : "layer-range";
+        Did(single ? "single-layer-range" : "layer-range");
         if (single)
           C.SetSingleLayerRange(layer, v(x), v(y), v(x), v(y));
         else
@@ -208,7 +204,7 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
       }
       case 12: {
         TScaleProps& p = AnyAxis(In, C, layer);
-        StepKind() = "axis-range";
+        Did("axis-range");
         if (In.Bool())
           p.SetRangeLow(In.Value(p.RangeLow(), p.RangeHigh()));
         else
@@ -219,13 +215,13 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         AnyAxis(In, C, layer).SetLogarithmic(In.Bool());
         break;
       case 14: {
-        StepKind() = "axis-settings";
+        Did("axis-settings");
         TScaleProps& p = AnyAxis(In, C, layer);
         each([&] { p.SetLabelType(static_cast<TFigType>(In.Range(0, 4))); },
              [&] { p.SetDecPlaces(In.Range(-4, 14)); }, [&] { p.SetMinTicks(In.Range(-1, 12)); },
              [&] { p.SetVisible(In.Bool()); },
              [&] {
-               StepKind() = "min-range";
+               Did("min-range");
                p.SetMinRange(In.OneIn(2) ? 0.0 : In.Amount(1));
              });
         break;
@@ -327,22 +323,30 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
           C.JointLayers()->SetYControlledBy(In.Range(1, 16), In.Range(0, 17));
         break;
       case 29:
-        dirty();
+        if (!MayRunCostly()) break;
         C.SetStandardLayout(static_cast<TrcLayout>(In.Range(0, 6)));
         break;
       case 30:
         C.SetAutoRedraw(In.Bool());
         break;
       case 31:
-        dirty();
         if (Other) (In.Bool() ? C.SetUseDataOf(Other) : Other->SetUseDataOf(&C));
         break;
       case 32:
         C.SetUseDataOf(In.OneIn(4) ? &C : nullptr);
         break;
       case 33:
-        dirty();
-        if (Other) C.Assign(Other);
+        if (!MayRunCostly() || !Other) break;
+        try {
+          C.Assign(Other);
+        } catch (const std::exception&) {
+          // A copy cut short by the source's error may leave C's objects reporting to the
+          // source: neither chart is reused, and with the fault known none is destroyed.
+          for (TChartSlot* slot : TChartSlot::All())
+            slot->Dirty = true;
+          if (KnownFault("destroy-after-failed-assign")) SpareCharts() = true;
+          throw;
+        }
         break;
       case 34:
         each([&] { C.BackGroundImg()->SetAreaMode(static_cast<TBGAreaMode>(In.Range(0, 7))); },
@@ -360,14 +364,14 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         break;
       // --- navigation: wheel, zoom about a point, view history, keys ---
       case 38:
-        StepKind() = "zoom";
+        Did("zoom");
         each([&] { C.SetWheelZoom(!In.OneIn(4)); },
              [&] { C.SetWheelZoomFactor(In.OneIn(2) ? 1.25 : In.Amount(4)); },
              [&] { C.SetWheelZoomDirection(static_cast<TWheelZoomDirection>(In.Range(0, 2))); });
         break;
       case 39:
       case 40: {
-        StepKind() = "zoom";
+        Did("zoom");
         const platform::TPoint at = AnyPixel(In, C);
         const int delta = In.OneIn(8) ? In.Int() : In.Range(-4, 4) * 120 + In.Range(0, 1) * 40;
         platform::TShiftState shift;
@@ -376,7 +380,7 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         break;
       }
       case 41: {
-        StepKind() = "zoom";
+        Did("zoom");
         const platform::TPoint at = AnyPixel(In, C);
         C.ZoomAtPixel(at.X, at.Y, In.OneIn(2) ? 1.0 / In.Amount(2) : In.Amount(4),
                       static_cast<TWheelZoomDirection>(In.Range(0, 2)));
@@ -390,7 +394,10 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         break;
       case 43:
       case 44:
-        StepKind() = "history";
+        Did("history");
+        if (Tracing())
+          std::fprintf(stderr, "fuzz: history %d of %d, on %d\n", C.ViewHistoryIndex(),
+                       C.ViewHistoryCount(), C.ViewHistory());
         switch (In.Range(0, 5)) {
           case 0:
           case 1:
@@ -411,12 +418,12 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
         }
         break;
       case 45:
-        StepKind() = "view";
+        Did("view");
         C.ApplyView(AnyView(In, C));
         break;
       case 46:
       case 47: {
-        StepKind() = "zoom";
+        Did("zoom");
         static constexpr std::uint16_t keys[] = {platform::VK_LEFT,
                                                  platform::VK_RIGHT,
                                                  platform::VK_UP,
@@ -449,10 +456,10 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, TChar
       }
       // --- pictures: files, clipboard, off-screen ---
       case 48:
-        ExportAndCheck(In, C, Handlers);
+        if (MayRunCostly()) ExportAndCheck(In, C, Handlers);
         break;
       case 49:
-        C.CopyToClipboard(In.Range(0, 300), In.Range(0, 200));
+        if (MayRunCostly()) C.CopyToClipboard(In.Range(0, 300), In.Range(0, 200));
         break;
       case 50: {
         const TItemsSnapshot items(C);
@@ -491,13 +498,13 @@ void Step(TFuzzInput& In, TPlotvane& C, TOps&& Ops) {
   const bool batch = !In.OneIn(4);
   if (batch) C.SetSuppressPaint(true);
   Ops();
-  if (alive.Dead()) return;
   try {
-    if (batch) C.SetSuppressPaint(false);
+    if (batch && !alive.Dead()) C.SetSuppressPaint(false);
   } catch (const std::exception&) {
   }
-  if (alive.Dead()) return;
-  CheckChart(C);
+  for (const TChartSlot* slot : TChartSlot::All())
+    if (slot->Chart) CheckChart(*slot->Chart);
+  StepKinds().clear();
 }
 
 }  // namespace fuzz

@@ -66,24 +66,55 @@ inline std::string Num(long double V) {
   return text;
 }
 
-// Which way this input last changed ranges ("zoom" for the wheel, the zoom about a point and the
-// keys, "layer-range" for SetLayerRange...), which a broken range is put down to, so a known
-// fault of one path leaves the check on for the others.
-inline std::string& StepKind() {
-  static std::string kind;
-  return kind;
+// The ways ranges were changed since the last check ("zoom" for the wheel, the zoom about a point
+// and the keys, "layer-range" for SetLayerRange...). A broken range is put down to one of them,
+// a known fault's if one of them has one, so a known fault of one path leaves the check on for
+// the others.
+inline std::set<std::string>& StepKinds() {
+  static std::set<std::string> kinds;
+  return kinds;
+}
+inline void Did(const std::string& Kind) {
+  StepKinds().insert(Kind);
+}
+
+// How many costly operations (a copy of a whole chart, a layout, an export) this input may still
+// run: each costs dozens of paints or a file, and an input repeating them would take seconds.
+inline int& CostlyLeft() {
+  static int left = 0;
+  return left;
+}
+inline bool MayRunCostly() {
+  return CostlyLeft()-- > 0;
+}
+
+// Set once this input reached a known fault that makes destroying a chart unsafe: from then on
+// no handler destroys one.
+inline bool& SpareCharts() {
+  static bool spare = false;
+  return spare;
 }
 
 inline void NewInput() {
+  SpareCharts() = false;
   Spoiled().clear();
-  StepKind().clear();
+  StepKinds().clear();
+  CostlyLeft() = 3;
 }
 
 // Every layer's ranges are finite numbers.
+// The name of check Base for what this step did: Base-kind, the kind of a known fault if any.
+inline std::string NameFor(const std::string& Base, const zrb::TCustomPlotvane& C) {
+  std::string name = Base;
+  std::set<std::string> kinds = StepKinds();
+  if (C.Isometric()) kinds.insert("isometric");
+  for (const std::string& kind : kinds)
+    if (name == Base || KnownFault(Base + "-" + kind)) name = Base + "-" + kind;
+  return name;
+}
+
 inline void CheckRanges(const zrb::TCustomPlotvane& C) {
-  const std::string name = C.Isometric()        ? "finite-ranges-isometric"
-                           : StepKind().empty() ? "finite-ranges"
-                                                : "finite-ranges-" + StepKind();
+  const std::string name = NameFor("finite-ranges", C);
   for (int n = 1; n <= zrb::MaxLayers; ++n)
     for (const zrb::TScaleProps* axis : {static_cast<const zrb::TScaleProps*>(C.LayerScaleX(n)),
                                          static_cast<const zrb::TScaleProps*>(C.LayerScaleY(n))}) {
@@ -101,11 +132,11 @@ inline void CheckSize(zrb::TCustomPlotvane& C) {
     return W >= 0 && H >= 0 && W <= zrb::MaxWindowExtent && H <= zrb::MaxWindowExtent &&
            W * H <= zrb::MaxWindowArea;
   };
-  Check(within(C.Width(), C.Height()), "size-bound",
+  Check(within(C.Width(), C.Height()), NameFor("size-bound", C),
         "control " + std::to_string(C.Width()) + " x " + std::to_string(C.Height()));
   Check(within(C.ChartBitmap().Width(), C.ChartBitmap().Height()) &&
             within(C.ControlBitmap().Width(), C.ControlBitmap().Height()),
-        "size-bound", "pictures");
+        NameFor("size-bound", C), "pictures");
 }
 
 // The history is empty while off; while on, its index points at an entry and it keeps at most

@@ -127,7 +127,7 @@ inline void UserOperation(TFuzzInput& In, zrb::TPlotvane& C, TMouseState& Mouse,
         break;
       case 1:
       case 2: {
-        StepKind() = "mouse";
+        Did("mouse");
         const TMouseButton b = Button(In);
         Mouse.Held.Include(HeldItem(b));
         C.WMButtonDown(b, Mouse.Held + Modifiers(In), at.X, at.Y);
@@ -150,7 +150,7 @@ inline void UserOperation(TFuzzInput& In, zrb::TPlotvane& C, TMouseState& Mouse,
       case 7:
       case 8: {
         // A few moves along a line, as a drag goes.
-        StepKind() = "mouse";
+        Did("mouse");
         const platform::TPoint to = AnyPixel(In, C);
         const int n = In.Range(1, 4);
         // The message carries 16-bit coordinates.
@@ -167,14 +167,14 @@ inline void UserOperation(TFuzzInput& In, zrb::TPlotvane& C, TMouseState& Mouse,
         In.Bool() ? C.MouseEnter() : C.MouseLeave();
         break;
       case 10: {
-        StepKind() = "zoom";
+        Did("zoom");
         if (In.OneIn(4)) C.SetWheelZoom(In.Bool());  // stores only
         const int delta = In.OneIn(8) ? In.Int() : In.Range(-3, 3) * 120 + In.Range(0, 2) * 40;
         C.DoMouseWheel(Modifiers(In), delta, C.ClientToScreen(at));
         break;
       }
       case 11: {
-        StepKind() = "zoom";
+        Did("zoom");
         static constexpr std::uint16_t keys[] = {platform::VK_LEFT,     platform::VK_RIGHT,
                                                  platform::VK_UP,       platform::VK_DOWN,
                                                  platform::VK_ADD,      platform::VK_SUBTRACT,
@@ -247,7 +247,7 @@ inline void UserOperation(TFuzzInput& In, zrb::TPlotvane& C, TMouseState& Mouse,
         break;
       }
       default:
-        ChartOperation(In, C, nullptr, Slot);
+        ChartOperation(In, C, nullptr);
         break;
     }
   } catch (const std::exception&) {

@@ -40,12 +40,13 @@ class TFuzzInput {
   std::uint32_t Word16() { return (static_cast<std::uint32_t>(Byte()) << 8) | Byte(); }
   std::uint32_t Word() { return (Word16() << 16) | Word16(); }
 
-  // A pixel count or offset: mostly -16..207, sometimes any 16-bit value, rarely an end of the
-  // int range or a value just past the chart's size bounds.
+  // A pixel count or offset: mostly -16..207, sometimes up to +-2047, rarely an end of the int
+  // range or a value just past the chart's size bounds (which makes every later paint of the
+  // chart cost its full size: rare enough that most inputs stay fast).
   int Int() {
     const std::uint8_t b = Byte();
     if (b < 224) return static_cast<int>(b) - 16;
-    if (b < 244) return static_cast<int>(static_cast<std::int16_t>(Word16()));
+    if (b < 250) return static_cast<int>(static_cast<std::int16_t>(Word16())) / 16;
     static constexpr int edges[] = {std::numeric_limits<int>::max(),
                                     std::numeric_limits<int>::min(),
                                     0,
@@ -57,7 +58,7 @@ class TFuzzInput {
                                     1 << 20,
                                     -(1 << 20),
                                     std::numeric_limits<int>::max() / 2};
-    return edges[(b - 244) % std::size(edges)];
+    return edges[(b - 250 + Byte()) % std::size(edges)];
   }
 
   // A value on an axis that shows Lo..Hi: mostly a point of that span or a little beyond it,

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
@@ -18,8 +19,8 @@ using zrb::TPlotvane;
 // larger, so the size-dependent paths are reached too.
 inline void ChartSize(TFuzzInput& In, int& Width, int& Height) {
   if (In.OneIn(32)) {
-    Width = In.Range(300, 1400);
-    Height = In.Range(200, 1000);
+    Width = In.Range(300, 900);
+    Height = In.Range(200, 700);
   } else {
     Width = In.Range(0, 255) + 24;
     Height = In.Range(0, 191) + 24;
@@ -186,6 +187,16 @@ inline void ClearHandlers(TPlotvane& C) {
 // input reached something that cannot be put back (Dirty), the next input gets a new one.
 class TChartSlot {
  public:
+  TChartSlot() { All().push_back(this); }
+  TChartSlot(const TChartSlot&) = delete;
+  TChartSlot& operator=(const TChartSlot&) = delete;
+  // Every slot of the target, so that a step checks all its charts: a handler run by one chart
+  // may change the other.
+  static std::vector<TChartSlot*>& All() {
+    static std::vector<TChartSlot*> slots;
+    return slots;
+  }
+
   // The chart for the next input, at Width x Height.
   TPlotvane& Take(int Width, int Height) {
     if (!(Chart && (!Dirty || Explain()) && Restore() && !Dirty)) {
@@ -238,10 +249,11 @@ class TChartSlot {
                    c.DragActive(), c.ZoomState() != zrb::TZoomState::zsNormal, c.DblClickPending(),
                    c.Dragging(), c.UseDataOf() != nullptr, c.DataUserCount());
     if (c.DragActive() || c.ZoomState() != zrb::TZoomState::zsNormal || c.DblClickPending() ||
-        c.Dragging() || c.UseDataOf() != nullptr || c.DataUserCount() != 0 ||
-        c.StandardLayout() != p.StandardLayout())
+        c.Dragging() || c.UseDataOf() != nullptr || c.DataUserCount() != 0)
       return false;
     try {
+      c.SetSuppressPaint(true);
+      if (c.StandardLayout() != p.StandardLayout()) c.SetStandardLayout(p.StandardLayout());
       c.SetPopupMenu(nullptr);
       c.SetParent(nullptr);
       c.SetSuppressPaint(true);

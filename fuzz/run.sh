@@ -37,6 +37,13 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 #   finite-ranges-layer-range, finite-ranges-single-layer-range, finite-ranges-axis-range
 #                           SetLayerRange, SetSingleLayerRange and an axis's SetRangeLow/High store
 #                           an infinite or NaN end
+#   size-bound-resize-event a size handed back by OnCanResize or OnConstrainedResize is taken
+#                           beyond the chart's size bound
+#   destroy-after-failed-assign
+#                           Assign from a chart whose repaint throws (a logarithmic axis at 0..1)
+#                           stops after copying the first axis object with the source's change
+#                           handler; once the source is destroyed, that axis's setters call into
+#                           freed memory (the handlers fuzzer then destroys no chart)
 #   finite-ranges-min-range an axis's SetMinRange takes an infinite or NaN value and widens the
 #                           range to it
 #   destroy-in-resize       an OnResize, OnCanResize or OnConstrainedResize handler that destroys
@@ -54,7 +61,7 @@ known=history-off-empty,export-keeps-size,svg-valid-xml,finite-ranges-zoom
 known+=,finite-ranges-layer-range,finite-ranges-single-layer-range,destroy-in-resize
 known+=,destroy-in-wheel,destroy-in-click,destroy-in-release,destroy-in-context-popup
 known+=,finite-ranges-axis-range,finite-ranges-view
-known+=,finite-ranges-min-range
+known+=,finite-ranges-min-range,size-bound-resize-event,destroy-after-failed-assign
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

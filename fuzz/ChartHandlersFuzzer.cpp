@@ -146,6 +146,7 @@ void Arm(TPlotvane& Chart) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPlatform();
   fuzz::InstallMenuChooser();
+  fuzz::HandlersArmed() = true;
   return 0;
 }
 

@@ -456,11 +456,18 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, bool 
       }
       // --- pictures: files, clipboard, off-screen ---
       case 48:
-        if (MayRunCostly()) ExportAndCheck(In, C, Handlers);
+      case 49: {
+        if (!MayRunCostly()) break;
+        // With the fault known, the handlers the export's paint raises destroy no chart.
+        const bool spared = SpareCharts();
+        if (Handlers && KnownFault("destroy-in-export")) SpareCharts() = true;
+        if (op == 48)
+          ExportAndCheck(In, C, Handlers);
+        else
+          C.CopyToClipboard(In.Range(0, 300), In.Range(0, 200));
+        SpareCharts() = spared;
         break;
-      case 49:
-        if (MayRunCostly()) C.CopyToClipboard(In.Range(0, 300), In.Range(0, 200));
-        break;
+      }
       case 50: {
         const TItemsSnapshot items(C);
         const TChartView view = C.CurrentView();

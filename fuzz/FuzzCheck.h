@@ -88,6 +88,12 @@ inline bool MayRunCostly() {
   return CostlyLeft()-- > 0;
 }
 
+// Set by a target whose charts have event handlers that may change or destroy them.
+inline bool& HandlersArmed() {
+  static bool armed = false;
+  return armed;
+}
+
 // Set once this input reached a known fault that makes destroying a chart unsafe: from then on
 // no handler destroys one.
 inline bool& SpareCharts() {

@@ -247,7 +247,7 @@ inline void UserOperation(TFuzzInput& In, zrb::TPlotvane& C, TMouseState& Mouse,
         break;
       }
       default:
-        ChartOperation(In, C, nullptr);
+        ChartOperation(In, C, nullptr, HandlersArmed());
         break;
     }
   } catch (const std::exception&) {

@@ -28,40 +28,21 @@ targets=(ChartOperations ChartHandlers ChartMouse ScaleSettings PictureFile)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # Checks whose fault is known and being mended: reported once, not failed on (fuzz/FuzzCheck.h).
-# Take a name out once its fault is mended.
-#   history-off-empty       RecordView (and an OnZoomPan handler turning the history off) leaves
-#                           entries while ViewHistory is off
-#   export-keeps-size       SaveToFile of a chart smaller than its margins need brings it back larger
-#   svg-valid-xml           a control character in a caption or text item goes into the SVG as is
-#   finite-ranges-zoom      wheel and key zoom (a WheelZoomFactor near DBL_MAX) reach +-inf
-#   finite-ranges-layer-range, finite-ranges-single-layer-range, finite-ranges-axis-range
-#                           SetLayerRange, SetSingleLayerRange and an axis's SetRangeLow/High store
-#                           an infinite or NaN end
-#   size-bound-resize-event a size handed back by OnCanResize or OnConstrainedResize is taken
-#                           beyond the chart's size bound
+# Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
+# the charts inside that event (resize, click, release, context-popup, wheel and export are
+# understood).
+#   destroy-in-wheel        an OnMouseWheel handler that destroys the chart: the platform's
+#                           DoMouseWheel then reads OnMouseWheelDown/Up of the freed control
+#   destroy-in-export       a render event handler that destroys the chart during SaveToFile or
+#                           CopyToClipboard: the export then tells the freed chart's observer
 #   destroy-after-failed-assign
 #                           Assign from a chart whose repaint throws (a logarithmic axis at 0..1)
-#                           stops after copying the first axis object with the source's change
-#                           handler; once the source is destroyed, that axis's setters call into
-#                           freed memory (the handlers fuzzer then destroys no chart)
+#                           stops after copying the first axis object together with the source's
+#                           change handler; once the source is destroyed, that axis's setters call
+#                           into freed memory (the handlers fuzzer then destroys no chart)
 #   finite-ranges-min-range an axis's SetMinRange takes an infinite or NaN value and widens the
 #                           range to it
-#   destroy-in-resize       an OnResize, OnCanResize or OnConstrainedResize handler that destroys
-#                           the chart: SetBounds goes on with the freed chart (the handlers fuzzer
-#                           spares the chart in these events while this is listed)
-#   destroy-in-wheel        an OnMouseWheel handler that destroys the chart: DoMouseWheel then
-#                           reads OnMouseWheelDown/Up of the freed control
-#   destroy-in-click        an OnClick or OnDblClick handler that destroys the chart: the
-#                           platform's button message goes on to MouseUp/MouseDown of it
-#   destroy-in-release      an OnMouseUp handler that destroys the chart on a right release: the
-#                           platform then asks the freed control for its context menu
-#   destroy-in-context-popup an OnContextPopup handler that destroys the chart: WMContextMenu
-#                           goes on reading the freed control's popup menu
-known=history-off-empty,export-keeps-size,svg-valid-xml,finite-ranges-zoom
-known+=,finite-ranges-layer-range,finite-ranges-single-layer-range,destroy-in-resize
-known+=,destroy-in-wheel,destroy-in-click,destroy-in-release,destroy-in-context-popup
-known+=,finite-ranges-axis-range,finite-ranges-view
-known+=,finite-ranges-min-range,size-bound-resize-event,destroy-after-failed-assign
+known=destroy-in-wheel,destroy-in-export,destroy-after-failed-assign,finite-ranges-min-range
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.
@@ -73,7 +54,7 @@ for target in "${targets[@]}"; do
   scratch="$build/corpus/$target"
   mkdir -p "$scratch"
   echo "== fuzz_$target for ${seconds} s"
-  # The targets keep their charts from one input to the next (fuzz/FuzzChart.h), which
+  # The targets keep their charts from one input to the next (fuzz/FuzzSlot.h), which
   # libFuzzer's per-input leak check would take for a leak; leaks still fail at exit.
   if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -timeout=30 \
       -max_len=2048 -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=1 \

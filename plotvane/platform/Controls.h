@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/DeviceScale.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Types.h"
 
@@ -484,6 +485,16 @@ class TCustomControl : public TWinControl {
   // The host reports the surface generation it just showed.
   void SurfacePresented() { FPresentedGeneration = FSurface.Generation(); }
 
+  // Device pixels per logical pixel of the screen the window shows on, as the host last saw
+  // it (1 without a host). Sizes, positions and the surface stay logical whatever it is.
+  const TDeviceScale& DeviceScale() const { return FDeviceScale; }
+  // The host tells a new ratio before it asks for the paint that follows it.
+  void SetDeviceRatio(double Ratio) { FDeviceScale = TDeviceScale(Ratio); }
+  // A picture of the whole control drawn at DeviceScale (DeviceScale().Size of the width and the
+  // height), shown instead of the surface where the ratio is not 1; nullptr while the control
+  // has none, and the window system then enlarges the logical surface.
+  virtual const TBitmap* DevicePicture() { return nullptr; }
+
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
  protected:
@@ -495,6 +506,7 @@ class TCustomControl : public TWinControl {
   TBitmap FSurface;
   bool FSurfaceInUse = false;
   std::uint64_t FPresentedGeneration = 0;
+  TDeviceScale FDeviceScale;
 };
 
 // Shows on screen what any self-drawn control with a window drew on its surface since the window

@@ -138,15 +138,26 @@ class CustomControlWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     if (FControl == nullptr) return;
+    // The window came to a screen of another ratio (Qt repaints it whole then): the control
+    // draws its picture anew for it.
+    const TDeviceScale scale(devicePixelRatioF());
+    if (!(scale == FControl->DeviceScale())) {
+      FControl->SetDeviceRatio(scale.Ratio());
+      FPaintPending = true;
+    }
     if (!FPresentOnly || FPaintPending) {
       FPaintPending = false;
       const QtPaintScope painting(this);
       DeliverEvent([this] { FControl->Paint(); }, TDelivery::Paint);
     }
     if (FControl == nullptr) return;
+    QPainter painter(this);
+    if (!scale.Identity() && PresentDevicePicture(painter, scale)) {
+      FControl->SurfacePresented();
+      return;
+    }
     // Read only: a surface that shares its picture keeps sharing it.
     const TBitmap& surface = FControl->Surface();
-    QPainter painter(this);
     if (surface.Width() > 0 && surface.Height() > 0) {
       const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
                          surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
@@ -156,6 +167,12 @@ class CustomControlWidget : public QWidget {
         painter.drawImage(0, 0, image);
     }
     FControl->SurfacePresented();
+  }
+
+  void changeEvent(QEvent* Event) override {
+    // Moved to another screen: its ratio is read at the paint this asks for.
+    if (Event->type() == QEvent::ScreenChangeInternal && FControl != nullptr) RequestPaint();
+    QWidget::changeEvent(Event);
   }
 
   void mousePressEvent(QMouseEvent* Event) override { Button(Event, &TControl::WMButtonDown); }
@@ -207,6 +224,23 @@ class CustomControlWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* Event) override { Key(Event, false); }
 
  private:
+  // The control's device picture, Qt told its ratio so that it covers the window's logical
+  // size one device pixel for one; false while the control has none of the window's size.
+  bool PresentDevicePicture(QPainter& Painter, const TDeviceScale& Scale) {
+    const TBitmap* picture = FControl->DevicePicture();
+    if (picture == nullptr || picture->Width() != Scale.Size(FControl->Width()) ||
+        picture->Height() != Scale.Size(FControl->Height()) || picture->Width() == 0 ||
+        picture->Height() == 0)
+      return false;
+    QImage image(reinterpret_cast<const uchar*>(picture->Bits()), picture->Width(),
+                 picture->Height(), picture->Width() * 4, QImage::Format_RGB32);
+    if (HasAlphaChannel(Painter.paintEngine()->paintDevice()))
+      image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(Scale.Ratio());
+    Painter.drawImage(QPointF(0, 0), image);
+    return true;
+  }
+
   template <class F>
   void Deliver(F&& Handler) {
     if (FControl != nullptr) DeliverEvent(std::forward<F>(Handler));

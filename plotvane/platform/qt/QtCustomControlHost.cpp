@@ -149,6 +149,7 @@ class CustomControlWidget : public QWidget {
       FPaintPending = false;
       const QtPaintScope painting(this);
       DeliverEvent([this] { FControl->Paint(); }, TDelivery::Paint);
+      if (FControl != nullptr) FPaintedGeneration = FControl->Surface().Generation();
     }
     if (FControl == nullptr) return;
     QPainter painter(this);
@@ -227,6 +228,9 @@ class CustomControlWidget : public QWidget {
   // The control's device picture, Qt told its ratio so that it covers the window's logical
   // size one device pixel for one; false while the control has none of the window's size.
   bool PresentDevicePicture(QPainter& Painter, const TDeviceScale& Scale) {
+    // What a control draws on its surface outside Paint (the XOR frames of a drag) is not in
+    // the picture: until the next Paint the surface is shown, those frames included.
+    if (FControl->Surface().Generation() != FPaintedGeneration) return false;
     const TBitmap* picture = FControl->DevicePicture();
     if (picture == nullptr || picture->Width() != Scale.Size(FControl->Width()) ||
         picture->Height() != Scale.Size(FControl->Height()) || picture->Width() == 0 ||
@@ -288,6 +292,8 @@ class CustomControlWidget : public QWidget {
   TCustomControl* FControl;
   bool FPresentOnly = false;
   bool FPaintPending = false;
+  // The surface's generation right after the last Paint.
+  std::uint64_t FPaintedGeneration = 0;
 };
 
 class QtCustomControlHost : public QtWidgetHost {

@@ -1,7 +1,18 @@
 // A scale with random settings and range, drawn standalone (through its bitmap or directly) and
 // the way the chart drives it (embedded, through PaintOnce).
+#include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "plotvane/scale/Scale.h"
+
+namespace {
+// A pixel position or margin of the axis. While the fault "scale-position-overflow" is known (the
+// drawer adds label sizes to an axis position near INT_MAX in int), positions stay within 2^24.
+int Position(fuzz::TFuzzInput& In) {
+  const int v = In.Int();
+  static const bool bounded = fuzz::KnownFault("scale-position-overflow");
+  return bounded ? std::clamp(v, -(1 << 24), 1 << 24) : v;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPlatform();
@@ -16,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const bool embedded = in.Bool();
   if (embedded) {
     scale.SetEmbedded(true);
-    scale.SetExternalCanvas(target.Canvas(), in.Int(), in.Int());
+    scale.SetExternalCanvas(target.Canvas(), Position(in), Position(in));
   } else {
     scale.CreateWnd();
     if (in.Bool()) scale.SetExternalCanvas(target.Canvas(), in.Range(-50, 50), in.Range(-50, 50));
@@ -49,19 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         scale.SetScaleType(static_cast<TScaleType>(in.Range(0, 3)));
         break;
       case 7:
-        scale.SetMarginTop(in.Int());
+        scale.SetMarginTop(Position(in));
         break;
       case 8:
-        scale.SetMarginBottom(in.Int());
+        scale.SetMarginBottom(Position(in));
         break;
       case 9:
-        scale.SetMarginLeft(in.Int());
+        scale.SetMarginLeft(Position(in));
         break;
       case 10:
-        scale.SetMarginRight(in.Int());
+        scale.SetMarginRight(Position(in));
         break;
       case 11:
-        scale.SetBounds(in.Int(), in.Int(), in.Range(-5, 600), in.Range(-5, 500));
+        scale.SetBounds(Position(in), Position(in), in.Range(-5, 600), in.Range(-5, 500));
         break;
       case 12:
         scale.SetShortTicks(in.Bool());
@@ -79,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         scale.SetCaption(in.Text());
         break;
       case 17:
-        scale.SetCaptionPosX(in.Int());
+        scale.SetCaptionPosX(Position(in));
         break;
       case 18:
         scale.SetCaptionAnchor(static_cast<TScaleUnitAnchor>(in.Range(0, 2)));

@@ -39,17 +39,34 @@ install(TARGETS ${PLOTVANE_INSTALLED_TARGETS} EXPORT PlotvaneTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS plotvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Headers keep their place under plotvane/; the Qt side of the platform stays private.
-foreach(module ${PLOTVANE_MODULES})
-  install(DIRECTORY ${PLOTVANE_SOURCE_ROOT}/${module}/
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plotvane/${module}
-          FILES_MATCHING PATTERN "*.h"
-          PATTERN "qt" EXCLUDE
-          PATTERN "designer" EXCLUDE)
-endforeach()
-foreach(header ${PLOTVANE_TOP_HEADERS})
+# The installed headers are exactly those the two start headers reach through their includes:
+# what a program needs to use the chart, and nothing of the renderer, the device or the Qt side
+# of the platform. A header becomes public by being included from a public one.
+function(plotvane_public_headers out)
+  set(todo ${PLOTVANE_TOP_HEADERS})
+  set(found "")
+  while(todo)
+    list(POP_FRONT todo header)
+    if(header IN_LIST found)
+      continue()
+    endif()
+    list(APPEND found ${header})
+    set(path ${PLOTVANE_SOURCE_ROOT}/${header})
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+    file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]plotvane/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^<\"]*[<\"]plotvane/([^>\"]+)[>\"].*$" "\\1" name "${line}")
+      list(APPEND todo ${name})
+    endforeach()
+  endwhile()
+  list(SORT found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+plotvane_public_headers(PLOTVANE_PUBLIC_HEADERS)
+foreach(header ${PLOTVANE_PUBLIC_HEADERS})
+  get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PLOTVANE_SOURCE_ROOT}/${header}
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plotvane)
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plotvane/${folder})
 endforeach()
 
 set(PLOTVANE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Plotvane)
@@ -66,5 +83,11 @@ install(FILES ${PROJECT_BINARY_DIR}/PlotvaneConfig.cmake
 # installed (`cmake --install --prefix` included).
 file(RELATIVE_PATH PLOTVANE_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" PLOTVANE_PC_TO_PREFIX "${PLOTVANE_PC_TO_PREFIX}")
+# SVG export links Qt's SVG module privately: `pkg-config --static` reads it from Requires.private,
+# and static libraries ask for it in every link.
+set(PLOTVANE_PC_REQUIRES "Qt6PrintSupport Qt6Widgets Qt6Gui Qt6Core")
+if(NOT BUILD_SHARED_LIBS)
+  string(APPEND PLOTVANE_PC_REQUIRES " Qt6Svg")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/plotvane.pc.in ${PROJECT_BINARY_DIR}/plotvane.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/plotvane.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -2,8 +2,9 @@
 # Uses the chart the way a program outside this repository does: installs the project (shared
 # libraries and the Designer plugin) into a temporary prefix, builds the examples against it with
 # find_package, runs them offscreen to pictures and checks what is in them; then builds and runs a
-# small program with nothing but `pkg-config --cflags --libs plotvane`, and loads the Designer
-# plugin as Designer does.
+# small program with nothing but `pkg-config --cflags --libs plotvane` (and the compiler's default
+# standard), the same program from a CMake project that sets no C++ standard (the package itself
+# asks for the one its headers need), and loads the Designer plugin as Designer does.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
@@ -89,10 +90,28 @@ int main(int argc, char** argv) {
   return widget.grab().width() == widget.chart().Width() ? 0 : 1;
 }
 PROGRAM
+# No -std: the compiler's default standard (older than C++20 for GCC 12) is what .pc's Cflags
+# must lift.
 # shellcheck disable=SC2046
-c++ -std=c++20 -o "$work/small" "$work/small.cpp" $(pkg-config --cflags --libs plotvane) \
+c++ -o "$work/small" "$work/small.cpp" $(pkg-config --cflags --libs plotvane) \
   -Wl,-rpath,"$prefix/lib"
 QT_QPA_PLATFORM=offscreen "$work/small"
+
+echo "== build the same program from a CMake project that sets no standard"
+mkdir -p "$work/plain"
+cp "$work/small.cpp" "$work/plain/small.cpp"
+cat >"$work/plain/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.25)
+project(PlainConsumer LANGUAGES CXX)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Plotvane 1 CONFIG REQUIRED)
+add_executable(small small.cpp)
+target_link_libraries(small PRIVATE Plotvane::Plotvane Qt6::Widgets)
+PROJECT
+cmake -S "$work/plain" -B "$work/plain-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/plain-build" >/dev/null
+QT_QPA_PLATFORM=offscreen "$work/plain-build/small"
 
 echo "== load the Designer plugin as Designer does and list what it shows"
 cat >"$work/probe.cpp" <<'PROGRAM'
@@ -125,4 +144,4 @@ plugin=$(find "$prefix" -name libplotvane_designer.so -path '*/designer/*')
 c++ -std=c++20 -fPIC -o "$work/probe" "$work/probe.cpp" $(pkg-config --cflags --libs Qt6UiPlugin Qt6Widgets)
 QT_QPA_PLATFORM=offscreen "$work/probe" "$plugin" | tee "$work/probe.txt"
 grep -q "wheelZoom" "$work/probe.txt" && grep -q "legendVisible" "$work/probe.txt"
-echo "the installed chart works from CMake and from pkg-config, and in Designer"
+echo "the installed chart works from CMake and from pkg-config (with no standard chosen by the program), and in Designer"

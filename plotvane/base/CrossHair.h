@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace zrb {
@@ -12,7 +13,7 @@ enum class TCrossHMode { chOff, chHoriz, chVert, chBoth, chBox };
 
 // A new crosshair is all zero (position 0, black, off, solid, width 0, layer 0); the owning chart
 // gives it its working values. Every setter notifies through OnChange.
-class TCrossHair : public platform::TPersistent {
+class PLOTVANE_EXPORT TCrossHair : public platform::TPersistent {
  public:
   // The world point in the ranges of Layer where the lines cross.
   double PosX() const { return FPosX; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 
 namespace zrb {
 
@@ -15,7 +16,7 @@ enum class TDateForTime { dtNone, dtOnePerChart, dtOnePerDay, dtAllTicks };
 
 // A new object holds the first value of every enumeration, character 0 in both separators,
 // MonthName false and no handler; its creator sets what it needs.
-class TDTLabel : public platform::TPersistent {
+class PLOTVANE_EXPORT TDTLabel : public platform::TPersistent {
  public:
   // Every setter notifies; those of the separators, YearLength, MonthName and DateForTime only
   // when the value changes.
@@ -57,6 +58,6 @@ class TDTLabel : public platform::TPersistent {
 
 // Gives Label the settings every axis starts with: tfHHMMSS, '-' and ':', ylYYYY, month names,
 // doDDMMYY, dtOnePerDay (through the setters, so a connected handler hears of it).
-void SetDefaultDateFormat(TDTLabel& Label);
+PLOTVANE_EXPORT void SetDefaultDateFormat(TDTLabel& Label);
 
 }  // namespace zrb

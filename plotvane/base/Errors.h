@@ -4,17 +4,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "plotvane/platform/Export.h"
+
 namespace zrb {
 
 // Root of the library's exceptions.
-class EZRBError : public std::runtime_error {
+class PLOTVANE_EXPORT EZRBError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // Raised by the chart control when an operation cannot go on (a logarithmic axis with a
 // non-positive end, a join that is not allowed).
-class EZRBPlotvaneError : public EZRBError {
+class PLOTVANE_EXPORT EZRBPlotvaneError : public EZRBError {
  public:
   using EZRBError::EZRBError;
 };

@@ -1,6 +1,7 @@
 // Bevel frames: the stateless drawing of a frame style around a rectangle.
 #pragma once
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace zrb {
@@ -17,7 +18,7 @@ struct TFrameColors {
 
 // Draws Style around the rectangle (L, T)-(R, B) with one-pixel lines (the end pixel of each line
 // left out). fsNone, and values beyond fsEngraved, draw nothing.
-void DrawFrame(platform::TCanvas& Canvas, TFrameStyle Style, int L, int T, int R, int B,
-               const TFrameColors& Colors);
+PLOTVANE_EXPORT void DrawFrame(platform::TCanvas& Canvas, TFrameStyle Style, int L, int T, int R,
+                               int B, const TFrameColors& Colors);
 
 }  // namespace zrb

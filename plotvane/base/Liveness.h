@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "plotvane/platform/Export.h"
+
 namespace zrb {
 
-class TLiveness {
+class PLOTVANE_EXPORT TLiveness {
  public:
   // A watch outlives the object and tells whether the object is still there.
   class TWatch {
@@ -38,7 +40,7 @@ class TLiveness {
 // a property) never nests: it is remembered and runs once, after the pass. What is asked for
 // during that follow-up pass is dropped, so a handler that changes a property at every paint
 // cannot make painting go on for ever.
-class TRepaintGate {
+class PLOTVANE_EXPORT TRepaintGate {
  public:
   bool Running() const { return FRunning; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace zrb {
@@ -15,11 +16,11 @@ namespace zrb {
 //   52 ... 255 one character in the canvas's current font; 200 ... 209 are the digits 0 ... 9,
 //              any other value is the character of that code. The brush is left clear and the
 //              font colour set to the pen colour.
-void DrawMark(platform::TCanvas& Canvas, std::uint8_t MarkType, int X, int Y);
+PLOTVANE_EXPORT void DrawMark(platform::TCanvas& Canvas, std::uint8_t MarkType, int X, int Y);
 
 // DrawMark for every centre in order, with the same pixels and the same canvas state afterwards;
 // the filled squares (7, 8, 9) select pen and brush once for all of them.
-void DrawMarks(platform::TCanvas& Canvas, std::uint8_t MarkType,
-               std::span<const platform::TPoint> Centres);
+PLOTVANE_EXPORT void DrawMarks(platform::TCanvas& Canvas, std::uint8_t MarkType,
+                               std::span<const platform::TPoint> Centres);
 
 }  // namespace zrb

@@ -5,12 +5,13 @@
 
 #include "plotvane/base/TextLabel.h"
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace zrb {
 
 // A text label of the chart. Every setter stores and notifies, except as noted.
-class TTextLabel : public TCustomTextLabel {
+class PLOTVANE_EXPORT TTextLabel : public TCustomTextLabel {
  public:
   // The anchor point: world values of Layer on the axes that AttachToData ties to the data,
   // control pixels on the others.
@@ -57,7 +58,7 @@ enum class TBGAreaMode {
 
 // The background picture of the chart area and a coloured area in world coordinates of layer 1.
 // Every setter stores and notifies.
-class TBakGndImg : public platform::TPersistent {
+class PLOTVANE_EXPORT TBakGndImg : public platform::TPersistent {
  public:
   // File name of the background picture; empty for none.
   const std::string& Name() const { return FName; }
@@ -107,6 +108,6 @@ class TBakGndImg : public platform::TPersistent {
 };
 
 // The text after the last directory or drive separator ('/', '\\' or ':').
-std::string ExtractFileName(const std::string& Path);
+PLOTVANE_EXPORT std::string ExtractFileName(const std::string& Path);
 
 }  // namespace zrb

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace zrb {
@@ -36,7 +37,7 @@ enum ItemKind : std::uint8_t {
 };
 
 // An inline short string: a length byte and up to 16 single-byte characters.
-struct TItemText {
+struct PLOTVANE_EXPORT TItemText {
   static constexpr std::size_t MaxLength = 16;
   std::uint8_t Length = 0;
   char Chars[MaxLength] = {};
@@ -84,7 +85,7 @@ struct TWorldPoint {
 };
 
 // The items of a chart in the order they were appended; never edited one by one.
-class TDisplayList {
+class PLOTVANE_EXPORT TDisplayList {
   struct TAttributes;
   class TAttributeTable;
   struct TStore;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 
 namespace zrb {
 
@@ -12,7 +13,7 @@ class TCustomPlotvane;
 
 // A chart's JointLayers: a master's range changes carry to its followers at once, and a
 // follower's own range on a joined axis cannot be set.
-class TJointLayers : public platform::TPersistent {
+class PLOTVANE_EXPORT TJointLayers : public platform::TPersistent {
  public:
   // Chart is the owning chart (not owned); every join value starts as its own layer.
   explicit TJointLayers(TCustomPlotvane* Chart);

@@ -29,6 +29,7 @@
 #include "plotvane/chart/Series.h"
 #include "plotvane/chart/ValueReadout.h"
 #include "plotvane/platform/Controls.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/scale/Scale.h"
 
@@ -193,7 +194,7 @@ struct TLayerView {
 using TChartView = std::array<TLayerView, MaxLayers>;
 
 // The chart control with all its state and behaviour; programs normally create TPlotvane.
-class TCustomPlotvane : public platform::TCustomControl {
+class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
  public:
   // Creates the chart at 280 x 200 pixels in the rcl_X1Bottom_Y1Left layout, with 16 layers ranging
   // 0..1 on both axes; it paints once it has a window.
@@ -1044,7 +1045,7 @@ class TCustomPlotvane : public platform::TCustomControl {
 };
 
 // The published control.
-class TPlotvane : public TCustomPlotvane {
+class PLOTVANE_EXPORT TPlotvane : public TCustomPlotvane {
  public:
   explicit TPlotvane(platform::TComponent* AOwner);
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;

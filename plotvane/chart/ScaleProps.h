@@ -7,6 +7,7 @@
 
 #include "plotvane/base/DTLabel.h"
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/scale/Scale.h"
 
@@ -19,7 +20,7 @@ enum class TScaleLocationVert { slLeft, slRight };
 // Every setter ends by calling OnChange unless its comment says otherwise. A new object is
 // Loading until the owning chart has read its stored values; while Loading the Logarithmic
 // setter does not check the range.
-class TScaleProps : public platform::TPersistent {
+class PLOTVANE_EXPORT TScaleProps : public platform::TPersistent {
  public:
   TScaleProps();
   ~TScaleProps() override;
@@ -142,7 +143,7 @@ class TScaleProps : public platform::TPersistent {
 };
 
 // The settings of an X axis; ScaleLocation says whether it lies below or above the chart area.
-class TScalePropsHoriz : public TScaleProps {
+class PLOTVANE_EXPORT TScalePropsHoriz : public TScaleProps {
  public:
   TScalePropsHoriz();
   TScaleLocationHoriz ScaleLocation() const { return FScaleLocation; }
@@ -154,7 +155,7 @@ class TScalePropsHoriz : public TScaleProps {
 };
 
 // The settings of a Y axis; ScaleLocation says whether it lies left or right of the chart area.
-class TScalePropsVert : public TScaleProps {
+class PLOTVANE_EXPORT TScalePropsVert : public TScaleProps {
  public:
   TScalePropsVert();
   TScaleLocationVert ScaleLocation() const { return FScaleLocation; }

@@ -10,6 +10,7 @@
 
 #include "plotvane/platform/Classes.h"
 #include "plotvane/platform/Controls.h"
+#include "plotvane/platform/Export.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ class TForm;
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
 // The one application of the program, reached through Application().
-class TApplication : public TComponent {
+class PLOTVANE_EXPORT TApplication : public TComponent {
  public:
   TApplication();
   ~TApplication() override;
@@ -64,13 +65,13 @@ class TApplication : public TComponent {
 };
 
 // The application object, created on first use.
-TApplication& Application();
+PLOTVANE_EXPORT TApplication& Application();
 
 // Reports an exception caught at an event boundary through the application. With Deferred the
 // report waits until the event loop is back in control (a paint must not open a modal box while
 // the window system paints). While one report is on screen, further ones are dropped: a paint
 // that fails again behind its own box would otherwise open boxes without end. Never throws.
-void ReportException(std::exception_ptr Exception, bool Deferred = false) noexcept;
+PLOTVANE_EXPORT void ReportException(std::exception_ptr Exception, bool Deferred = false) noexcept;
 
 // What kind of event is delivered: input and notifications (mouse, keys, clicks, OnShow), or a
 // paint, during which the window system is busy painting.

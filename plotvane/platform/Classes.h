@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace platform {
 
 // Root of the object model; objects are not copyable (TPersistent::Assign copies values).
-class TObject {
+class PLOTVANE_EXPORT TObject {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -28,7 +29,7 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // An object whose values can be copied into another one of a suitable class.
-class TPersistent : public TObject {
+class PLOTVANE_EXPORT TPersistent : public TObject {
  public:
   // Copies Source into this object. The default hands the work to Source->AssignTo(this), which
   // throws EConvertError when the pair is unsuitable (also for a null Source).
@@ -58,7 +59,7 @@ class TComponentWatch {
 enum class TOperation { opInsert, opRemove };
 
 // An object with a name and an owner, that takes part in loading a stored form.
-class TComponent : public TPersistent {
+class PLOTVANE_EXPORT TComponent : public TPersistent {
  public:
   // Owner is a back-pointer only: the component enters its owner's list of components, but
   // whoever creates it owns it through a smart pointer. A component made with Create<T>() is owned

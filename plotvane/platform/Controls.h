@@ -10,6 +10,7 @@
 
 #include "plotvane/platform/Classes.h"
 #include "plotvane/platform/DeviceScale.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Types.h"
 
@@ -42,10 +43,10 @@ inline constexpr int DefaultDragThreshold = 5;
 
 // What is being dragged. OnStartDrag may hand in an object of its own (which it keeps owning);
 // otherwise the platform drags the control itself, and targets see the control as Source.
-class TDragObject : public TObject {};
+class PLOTVANE_EXPORT TDragObject : public TObject {};
 
 // Size limits of a control; 0 means no limit. A change applies them to the control at once.
-class TSizeConstraints : public TPersistent {
+class PLOTVANE_EXPORT TSizeConstraints : public TPersistent {
  public:
   // The limits in pixels; 0 for none.
   int MinWidth() const { return FMinWidth; }
@@ -88,13 +89,13 @@ using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int 
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
 
 // The part of a hint before the first "|", which is what the tooltip shows.
-std::string GetShortHint(const std::string& Hint);
+PLOTVANE_EXPORT std::string GetShortHint(const std::string& Hint);
 
 // The control under a screen point: the deepest visible one, in the forms of the application
 // and in the tree of the control being dragged; null over none of them.
-TControl* FindDragTarget(TPoint Screen);
+PLOTVANE_EXPORT TControl* FindDragTarget(TPoint Screen);
 // Ends the drag in progress without a drop (the Escape key); false when there was none.
-bool CancelDrag();
+PLOTVANE_EXPORT bool CancelDrag();
 
 // Mouse and key events: X, Y and MousePos in client pixels; a key handler may change Key, and a
 // wheel handler sets Handled to stop the default handling.
@@ -148,7 +149,7 @@ inline constexpr std::uint16_t VK_OEM_MINUS = 0xBD;
 
 // Something with a place in its parent's client area, a font and colour, and mouse and key
 // handling; windowless unless it is a TWinControl.
-class TControl : public TComponent {
+class PLOTVANE_EXPORT TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
   // Leaves the parent's list of controls.
@@ -412,7 +413,7 @@ class TControl : public TComponent {
 
 // A control that can hold child controls (non-owning list, in insertion order) and that gets a
 // window of its own.
-class TWinControl : public TControl {
+class PLOTVANE_EXPORT TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
   // Destroys its window and forgets its children (they belong to their owners).
@@ -465,7 +466,7 @@ class TWinControl : public TControl {
 // A control that draws itself: Paint draws on Canvas, which is a window surface (a bitmap of the
 // control's size that the host shows on screen). Drawing on the canvas outside Paint shows up on
 // screen as well. Without a host the surface still exists, so tests read what a window would show.
-class TCustomControl : public TWinControl {
+class PLOTVANE_EXPORT TCustomControl : public TWinControl {
  public:
   explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
@@ -512,10 +513,10 @@ class TCustomControl : public TWinControl {
 // Shows on screen what any self-drawn control with a window drew on its surface since the window
 // system last showed it. The platform runs it after every event it delivers, whichever control
 // received the event: a click on a check box may well redraw a chart.
-void PresentChangedSurfaces();
+PLOTVANE_EXPORT void PresentChangedSurfaces();
 
 // What a control needs from its window (implemented by the Qt host).
-class TControlHost {
+class PLOTVANE_EXPORT TControlHost {
  public:
   virtual ~TControlHost() = default;
   virtual void Invalidate() = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ class TVectorSink;
 
 // A graphic object of a canvas (or a free-standing font). Reading a value gives the last value
 // set. OnChange runs after every change.
-class TGraphicsObject : public TPersistent {
+class PLOTVANE_EXPORT TGraphicsObject : public TPersistent {
  public:
   TNotifyEvent OnChange;
 
@@ -35,7 +36,7 @@ class TGraphicsObject : public TPersistent {
 
 // The pen lines and outlines are drawn with: colour (black), width in pixels (1), dash style
 // (solid) and raster operation (pmCopy; pmXor inverts, so drawing twice restores).
-class TPen : public TGraphicsObject {
+class PLOTVANE_EXPORT TPen : public TGraphicsObject {
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
@@ -55,7 +56,7 @@ class TPen : public TGraphicsObject {
 };
 
 // The brush shapes are filled with and text cells are painted with: white and solid by default.
-class TBrush : public TGraphicsObject {
+class PLOTVANE_EXPORT TBrush : public TGraphicsObject {
  public:
   TColor Color() const { return FColor; }
   // Setting the colour of a clear brush makes it solid.
@@ -71,7 +72,7 @@ class TBrush : public TGraphicsObject {
 
 // The font of text: face name, height, colour, style and character set; the face falls back to
 // the system's sans face when it is missing.
-class TFont : public TGraphicsObject {
+class PLOTVANE_EXPORT TFont : public TGraphicsObject {
  public:
   TFont();
   // The face name; setters notify through OnChange.
@@ -104,7 +105,7 @@ class TFont : public TGraphicsObject {
 // One text engine measures and draws all text. The Qt engine uses the system's fonts (the face
 // looked up by name, falling back to the sans face); the fixed-metrics engine gives every
 // character the same cell and draws it as a block, so pixel tests do not depend on fonts.
-class TTextEngine {
+class PLOTVANE_EXPORT TTextEngine {
  public:
   virtual ~TTextEngine() = default;
   virtual TSize Measure(const TFont& Font, std::string_view Text) = 0;
@@ -115,19 +116,20 @@ class TTextEngine {
 };
 
 // The engine in use; the Qt engine until another one is set.
-TTextEngine& CurrentTextEngine();
+PLOTVANE_EXPORT TTextEngine& CurrentTextEngine();
 // Replaces the engine in use; returns the previous one. Passing null restores the Qt engine.
-std::shared_ptr<TTextEngine> SetTextEngine(std::shared_ptr<TTextEngine> Engine);
+PLOTVANE_EXPORT std::shared_ptr<TTextEngine> SetTextEngine(std::shared_ptr<TTextEngine> Engine);
 // Counts the replacements, so that a picture kept from one engine is not taken for another's
 // (a new engine may live at the address of the one it replaced).
-std::uint64_t TextEngineGeneration();
+PLOTVANE_EXPORT std::uint64_t TextEngineGeneration();
 // Every character CharWidth x CharHeight pixels; a character other than a blank is drawn as a
 // block CharWidth - 2 wide and CharHeight - 2 high, one pixel in from the top-left of its cell.
-std::shared_ptr<TTextEngine> MakeFixedMetricsTextEngine(int CharWidth = 8, int CharHeight = 16);
-std::shared_ptr<TTextEngine> MakeQtTextEngine();
+PLOTVANE_EXPORT std::shared_ptr<TTextEngine> MakeFixedMetricsTextEngine(int CharWidth = 8,
+                                                                        int CharHeight = 16);
+PLOTVANE_EXPORT std::shared_ptr<TTextEngine> MakeQtTextEngine();
 
 // Converts a single-byte character of the platform's code page (Latin-1) to UTF-8 text.
-std::string CharToText(unsigned char Code);
+PLOTVANE_EXPORT std::string CharToText(unsigned char Code);
 
 // The shortcuts the platform takes where they provably give the pixels of the general code: 1:1
 // bitmap copies as row copies, a filled rectangle whose outline and interior share one colour as
@@ -143,7 +145,7 @@ struct TFastPaths {
   // TCanvas::DrawShared shares the storage of a whole picture instead of copying it.
   bool SharedPictures = true;
 };
-inline TFastPaths& FastPaths() {
+PLOTVANE_EXPORT inline TFastPaths& FastPaths() {
   static TFastPaths paths;
   return paths;
 }
@@ -162,7 +164,7 @@ struct TCanvasStats {
 };
 
 // The drawing surface of a bitmap or of a control's window.
-class TCanvas : public TPersistent {
+class PLOTVANE_EXPORT TCanvas : public TPersistent {
  public:
   explicit TCanvas(TBitmap& Target);
   ~TCanvas() override;
@@ -263,7 +265,7 @@ class TCanvas : public TPersistent {
 
 // A 32-bit picture in memory, rows top to bottom, each pixel 0x00RRGGBB (the top byte is
 // ignored). A bitmap of size 0 is legal; drawing on it does nothing.
-class TBitmap : public TPersistent {
+class PLOTVANE_EXPORT TBitmap : public TPersistent {
  public:
   // An empty bitmap (0 x 0), or one of the given size filled white.
   TBitmap();

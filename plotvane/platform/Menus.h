@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ class TPopupMenu;
 // One entry of a menu. Its sub-items form a submenu; the caption "-" makes a separator line and
 // "&" marks the access key. The item list does not own the items: whoever created them does, and
 // an item leaves its parent's list when it is destroyed.
-class TMenuItem : public TComponent {
+class PLOTVANE_EXPORT TMenuItem : public TComponent {
  public:
   explicit TMenuItem(TComponent* AOwner);
   ~TMenuItem() override;
@@ -56,7 +57,7 @@ class TMenuItem : public TComponent {
 };
 
 // A menu that pops up at a point, for a control that names it as its PopupMenu.
-class TPopupMenu : public TComponent {
+class PLOTVANE_EXPORT TPopupMenu : public TComponent {
  public:
   explicit TPopupMenu(TComponent* AOwner);
   ~TPopupMenu() override;
@@ -89,10 +90,10 @@ class TPopupMenu : public TComponent {
 // Shows a menu instead of the window system (tests look at it and choose an item themselves).
 // Returns the previous handler; null restores the window system's menu.
 using TPopupMenuHandler = std::function<void(TPopupMenu& Menu, TPoint Screen)>;
-TPopupMenuHandler SetPopupMenuHandler(TPopupMenuHandler Handler);
+PLOTVANE_EXPORT TPopupMenuHandler SetPopupMenuHandler(TPopupMenuHandler Handler);
 
 // Whether Item still exists: a menu stays on screen in its own loop, during which the program
 // may destroy what it shows.
-bool MenuItemAlive(const TMenuItem* Item);
+PLOTVANE_EXPORT bool MenuItemAlive(const TMenuItem* Item);
 
 }  // namespace platform

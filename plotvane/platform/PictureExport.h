@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Types.h"
 
@@ -23,28 +24,29 @@ enum class TPictureFormat { pfPng, pfBmp, pfJpeg, pfSvg, pfPdf };
 
 // The format a file name's extension names (.png, .bmp, .jpg, .jpeg, .svg, .pdf, in any case);
 // false for any other name.
-bool PictureFormatOf(const std::string& FileName, TPictureFormat& Format);
+PLOTVANE_INTERNAL_EXPORT bool PictureFormatOf(const std::string& FileName, TPictureFormat& Format);
 inline bool IsVectorFormat(TPictureFormat Format) {
   return Format == TPictureFormat::pfSvg || Format == TPictureFormat::pfPdf;
 }
 
 // Why FileName cannot name a file exactly as given, or empty when it can: a NUL character would
 // cut it, and bytes that are not UTF-8 would be written as other characters.
-std::string FileNameFault(std::string_view FileName);
+PLOTVANE_INTERNAL_EXPORT std::string FileNameFault(std::string_view FileName);
 // FileName for a message: control characters and bytes that are not UTF-8 as \xNN.
-std::string PrintableFileName(std::string_view FileName);
+PLOTVANE_INTERNAL_EXPORT std::string PrintableFileName(std::string_view FileName);
 
 // Writes a raster format (PNG, BMP or JPEG). The picture goes to a temporary file beside
 // FileName that replaces it only once complete; on failure EInvalidGraphic is thrown and no file
 // is left behind, also for a name FileNameFault refuses.
-void WriteBitmapFile(const TBitmap& Bitmap, const std::string& FileName, TPictureFormat Format);
+PLOTVANE_INTERNAL_EXPORT void WriteBitmapFile(const TBitmap& Bitmap, const std::string& FileName,
+                                              TPictureFormat Format);
 
 // Puts the bitmap on the system clipboard as a picture.
-void CopyBitmapToClipboard(const TBitmap& Bitmap);
+PLOTVANE_INTERNAL_EXPORT void CopyBitmapToClipboard(const TBitmap& Bitmap);
 
 // Receives the drawing calls of the canvases it is attached to. Points and rectangles are in the
 // canvas's own pixels; the canvas tells its origin in the sink's picture and its bounds.
-class TVectorSink {
+class PLOTVANE_INTERNAL_EXPORT TVectorSink {
  public:
   virtual ~TVectorSink() = default;
   // An open line through the points (LineTo hands over its two ends).
@@ -67,7 +69,7 @@ class TVectorSink {
 
 // A vector document of Width x Height pixels being written. Finish completes the file; a document
 // destroyed without Finish leaves no file behind.
-class TVectorDocument : public TVectorSink {
+class PLOTVANE_INTERNAL_EXPORT TVectorDocument : public TVectorSink {
  public:
   // Throws EInvalidGraphic when the document cannot be written.
   virtual void Finish() = 0;
@@ -75,7 +77,7 @@ class TVectorDocument : public TVectorSink {
 
 // Starts an SVG or PDF document for FileName; throws EInvalidGraphic when the file cannot be
 // created (the name is written only by Finish, through a temporary file beside it).
-std::unique_ptr<TVectorDocument> CreateVectorDocument(const std::string& FileName,
-                                                      TPictureFormat Format, int Width, int Height);
+PLOTVANE_INTERNAL_EXPORT std::unique_ptr<TVectorDocument> CreateVectorDocument(
+    const std::string& FileName, TPictureFormat Format, int Width, int Height);
 
 }  // namespace platform

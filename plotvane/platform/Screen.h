@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ struct TCursorPicture {
 };
 
 // The cursors of the application by number, and the cursor shown over all its windows.
-class TScreen {
+class PLOTVANE_EXPORT TScreen {
  public:
   // Registers (or replaces) cursor number Index. The table keeps its own copy of the rows.
   void RegisterCursor(TCursor Index, const TCursorPicture& Picture);
@@ -48,13 +49,13 @@ class TScreen {
 };
 
 // The application's screen object, created on first use.
-TScreen& Screen();
+PLOTVANE_EXPORT TScreen& Screen();
 
 // Shows Text in a modal information box with an OK button (or hands it to the handler that
 // replaced the box). Before the window system has started the text goes to standard error.
-void ShowInfoMessage(const std::string& Text);
+PLOTVANE_EXPORT void ShowInfoMessage(const std::string& Text);
 using TMessageBoxHandler = std::function<void(const std::string& Text)>;
 // Replaces the box; returns the previous handler. Null restores the real box.
-TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler Handler);
+PLOTVANE_EXPORT TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler Handler);
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+#include "plotvane/platform/Export.h"
+
 namespace platform {
 
 // ---------------------------------------------------------------------------------------------
@@ -65,7 +67,7 @@ inline constexpr TColor clInfoBk = SystemColor(24);
 
 // Resolves a system colour to its classic default (0x00BBGGRR); any other value is returned
 // with its high byte cleared.
-TColor ColorToRGB(TColor color);
+PLOTVANE_EXPORT TColor ColorToRGB(TColor color);
 
 // The red, green and blue bytes of a plain colour, and the colour made of three such bytes.
 inline constexpr int GetRValue(TColor c) {
@@ -225,20 +227,20 @@ inline constexpr int ScreenPixelsPerInch = 96;
 // ---------------------------------------------------------------------------------------------
 // Exceptions of the platform.
 // Root of the platform's exceptions.
-class EPlatformError : public std::runtime_error {
+class PLOTVANE_EXPORT EPlatformError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // An Assign between classes that cannot be assigned:
 // "Cannot assign a <Source class> to a <Dest class>".
-class EConvertError : public EPlatformError {
+class PLOTVANE_EXPORT EConvertError : public EPlatformError {
  public:
   using EPlatformError::EPlatformError;
 };
 
 // A picture file that is missing, unreadable or not a picture.
-class EInvalidGraphic : public EPlatformError {
+class PLOTVANE_EXPORT EInvalidGraphic : public EPlatformError {
  public:
   using EPlatformError::EPlatformError;
 };

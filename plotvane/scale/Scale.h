@@ -12,6 +12,7 @@
 #include "plotvane/base/Frame.h"
 #include "plotvane/base/Liveness.h"
 #include "plotvane/platform/Controls.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/scale/TickList.h"
 
 namespace zrb {
@@ -71,7 +72,7 @@ struct TScalePictureKey {
 
 // One axis: a standalone control (400 x 400 pixels when created) or one of the chart's 32 scales.
 // Every property setter repaints as RequestRepaint says.
-class TScale : public platform::TCustomControl {
+class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
  public:
   explicit TScale(platform::TComponent* AOwner);
   ~TScale() override;

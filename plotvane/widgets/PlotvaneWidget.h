@@ -21,6 +21,7 @@
 #include <span>
 
 #include "plotvane/chart/Plotvane.h"
+#include "plotvane/platform/Export.h"
 
 class QPainter;
 class QPrinter;
@@ -32,7 +33,7 @@ class ControlSite;
 class WidgetObserver;
 }  // namespace detail
 
-class PlotvaneWidget : public QWidget {
+class PLOTVANE_EXPORT PlotvaneWidget : public QWidget {
   Q_OBJECT
   // Interaction, all off by default (see the chart's WheelZoom, ViewHistory, KeyboardNavigation).
   Q_PROPERTY(MouseAction mouseAction READ mouseAction WRITE setMouseAction)

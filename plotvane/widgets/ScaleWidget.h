@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/scale/Scale.h"
 
 namespace plotvane {
@@ -14,7 +15,7 @@ namespace detail {
 class ControlSite;
 }
 
-class ScaleWidget : public QWidget {
+class PLOTVANE_EXPORT ScaleWidget : public QWidget {
  public:
   // Creates the widget and a new scale shown inside it; attaches the platform to the running
   // QApplication on first use. Destroying the widget destroys the scale.

@@ -1,0 +1,106 @@
+# Installs the build into a scratch prefix, then checks the installed headers as a program sees
+# them: each is reachable from the two start headers through includes that the install holds,
+# and each compiles on its own with nothing but the installed tree (and Qt) on the include path.
+# The install takes whatever the start headers reach, so the list of public headers is kept in
+# PublicHeaders.txt beside this file as well: a header becomes public on purpose, never because
+# a public header started to include it.
+#   cmake -DBINARY_DIR=... -DWORK_DIR=... -DCXX=... -DQT_INCLUDES=a|b|c -DEXPECTED=...
+#         -P InstalledHeaders.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${prefix}
+                OUTPUT_QUIET RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${errors}")
+endif()
+set(include_root ${prefix}/include)
+file(GLOB_RECURSE installed RELATIVE ${include_root} ${include_root}/*)
+list(SORT installed)
+list(LENGTH installed count)
+message(STATUS "${count} installed headers")
+
+set(failures "")
+file(STRINGS ${EXPECTED} expected)
+foreach(header ${installed})
+  if(NOT header IN_LIST expected)
+    string(APPEND failures "${header} is installed but is not in ${EXPECTED}: keep it internal "
+                           "(a forward declaration in the public header that includes it), or "
+                           "add it to the list when programs need it\n")
+  endif()
+endforeach()
+foreach(header ${expected})
+  if(NOT header IN_LIST installed)
+    string(APPEND failures "${header} is in ${EXPECTED} but is not installed\n")
+  endif()
+endforeach()
+set(todo plotvane/Plotvane.h plotvane/PlotvaneWidget.h)
+set(reached "")
+while(todo)
+  list(POP_FRONT todo header)
+  if(header IN_LIST reached)
+    continue()
+  endif()
+  list(APPEND reached ${header})
+  if(NOT EXISTS ${include_root}/${header})
+    string(APPEND failures "${header} is included by an installed header but is not installed\n")
+    continue()
+  endif()
+  file(STRINGS ${include_root}/${header} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]plotvane/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[^<\"]*[<\"](plotvane/[^>\"]+)[>\"].*$" "\\1" name "${line}")
+    list(APPEND todo ${name})
+  endforeach()
+endwhile()
+foreach(header ${installed})
+  if(NOT header IN_LIST reached)
+    string(APPEND failures
+           "${header} is installed but not reachable from plotvane/Plotvane.h or plotvane/PlotvaneWidget.h\n")
+  endif()
+endforeach()
+
+string(REPLACE "|" ";" qt_includes "${QT_INCLUDES}")
+list(TRANSFORM qt_includes PREPEND "-isystem")
+# Four compilers at a time (execute_process runs its commands side by side); a header of a
+# batch that failed is compiled again alone for its message.
+set(compile ${CXX} -std=c++20 -fsyntax-only -Wall -Wextra -fPIC -I${include_root} ${qt_includes})
+set(batch "")
+set(pending ${installed})
+while(pending OR batch)
+  if(pending)
+    list(POP_FRONT pending header)
+    list(APPEND batch ${header})
+    list(LENGTH batch size)
+    if(size LESS 4 AND pending)
+      continue()
+    endif()
+  endif()
+  set(commands "")
+  foreach(header ${batch})
+    string(MAKE_C_IDENTIFIER ${header} id)
+    file(WRITE ${WORK_DIR}/${id}.cpp "#include <${header}>\n#include <${header}>\n")
+    list(APPEND commands COMMAND ${compile} ${WORK_DIR}/${id}.cpp)
+  endforeach()
+  execute_process(${commands} RESULTS_VARIABLE results OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  foreach(header result IN ZIP_LISTS batch results)
+    if(result EQUAL 0 AND output STREQUAL "")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER ${header} id)
+    execute_process(COMMAND ${compile} ${WORK_DIR}/${id}.cpp RESULT_VARIABLE alone
+                    OUTPUT_VARIABLE message ERROR_VARIABLE message)
+    if(NOT alone EQUAL 0)
+      string(APPEND failures "${header} does not compile on its own:\n${message}\n")
+    elseif(NOT message STREQUAL "")
+      string(APPEND failures "${header} compiles on its own only with warnings:\n${message}\n")
+    endif()
+  endforeach()
+  set(batch "")
+endwhile()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "every installed header is reachable from the start headers and compiles alone")

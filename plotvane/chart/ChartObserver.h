@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "plotvane/platform/Export.h"
+
 namespace zrb {
 
-class TChartObserver {
+class PLOTVANE_EXPORT TChartObserver {
  public:
   virtual ~TChartObserver() = default;
   // After OnZoomPan: a pan or zoom step, a zoom window, a rubber band, a wheel or key zoom.

@@ -7,6 +7,7 @@
 
 #include "plotvane/chart/Series.h"
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace zrb {
@@ -15,7 +16,7 @@ namespace zrb {
 // (PosX, PosY) in data-area pixels. Dragging the legend makes it lpFree.
 enum class TLegendPlacement { lpTopLeft, lpTopRight, lpBottomLeft, lpBottomRight, lpFree };
 
-class TLegend : public platform::TPersistent {
+class PLOTVANE_EXPORT TLegend : public platform::TPersistent {
  public:
   // Distance of a corner-placed legend from the data area's edges, the box's padding, and the
   // width of a series sample, in pixels.

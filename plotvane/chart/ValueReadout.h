@@ -13,6 +13,7 @@
 
 #include "plotvane/chart/Series.h"
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace zrb {
@@ -26,9 +27,9 @@ enum class TReadoutStyle { rsLabel, rsTooltip };
 
 // A value of an axis as its labels write it: dates and times in its date/time format, seconds as
 // a clock time, numbers with one decimal more than its tick labels and its inscript.
-std::string FormatAxisValue(const TScaleProps& Axis, double Value);
+PLOTVANE_EXPORT std::string FormatAxisValue(const TScaleProps& Axis, double Value);
 
-class TValueReadout : public platform::TPersistent {
+class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
  public:
   TValueReadout();
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plotvane/base/DTLabel.h"
+#include "plotvane/platform/Export.h"
 
 namespace zrb {
 
@@ -74,20 +75,21 @@ class TDateLayout {
 enum class TTimeOfDayMode { Hours = 1, Minutes, Seconds, Centis };
 
 // Layout of the tick labels of a time-of-day mode for a time format.
-TDateLayout TimeOfDayLayout(TTimeOfDayMode Mode, TTimeFormat Format, char TimeSeparator);
+PLOTVANE_INTERNAL_EXPORT TDateLayout TimeOfDayLayout(TTimeOfDayMode Mode, TTimeFormat Format,
+                                                     char TimeSeparator);
 // Layout of day labels and of the date line under time-of-day labels.
-TDateLayout BuildDateFormat(bool MonthName, TYearLength YearLength, TDateOrder DateOrder,
-                            char DateSeparator);
+PLOTVANE_INTERNAL_EXPORT TDateLayout BuildDateFormat(bool MonthName, TYearLength YearLength,
+                                                     TDateOrder DateOrder, char DateSeparator);
 // Layout of month labels.
 TDateLayout BuildMonthFormat(bool MonthName, TYearLength YearLength, TDateOrder DateOrder,
                              char DateSeparator);
 
 // The label of a date/time value written in the given layout.
-std::string FormatDateTimeValue(const TDateLayout& Layout, double Value);
+PLOTVANE_INTERNAL_EXPORT std::string FormatDateTimeValue(const TDateLayout& Layout, double Value);
 
 // A number of seconds as a clock time: a blank or "-", then hh:mm:ss (hours may have more than
 // two digits) and, with Millis, "." and three digits of milliseconds.
-std::string FormatSeconds(long double Value, bool Millis);
+PLOTVANE_INTERNAL_EXPORT std::string FormatSeconds(long double Value, bool Millis);
 
 // The calendar step of a time-of-day scale: step and short step in days and the first tick, the
 // first whole multiple of the step (counted from midnight) at or after Low.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plotvane/base/DTLabel.h"
+#include "plotvane/platform/Export.h"
 
 namespace zrb {
 
@@ -30,7 +31,7 @@ struct TAxisMap {
 
 // Pixel along the scale in client coordinates, clamped to the 32-bit range; NaN lands in the
 // middle of the control.
-int AxisValueToPixel(const TAxisMap& Map, double Value);
+PLOTVANE_EXPORT int AxisValueToPixel(const TAxisMap& Map, double Value);
 
 // Everything the ticks and their label texts depend on.
 struct TTickSettings {
@@ -121,12 +122,12 @@ class TTickRecord {
 };
 
 // The ticks a scale with these settings draws.
-TTickList BuildTickList(const TTickSettings& Settings);
+PLOTVANE_EXPORT TTickList BuildTickList(const TTickSettings& Settings);
 
 // Parts of BuildTickList, one per kind of scale.
-void BuildNumericTicks(const TTickSettings& Settings, TTickList& List);
+PLOTVANE_EXPORT void BuildNumericTicks(const TTickSettings& Settings, TTickList& List);
 // False when the range cannot be labelled as times (List is then left empty).
-bool BuildTimeTicks(const TTickSettings& Settings, TTickList& List);
-void BuildDateTimeTicks(const TTickSettings& Settings, TTickList& List);
+PLOTVANE_EXPORT bool BuildTimeTicks(const TTickSettings& Settings, TTickList& List);
+PLOTVANE_EXPORT void BuildDateTimeTicks(const TTickSettings& Settings, TTickList& List);
 
 }  // namespace zrb

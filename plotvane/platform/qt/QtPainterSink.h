@@ -5,12 +5,13 @@
 #include <QPainter>
 #include <memory>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/PictureExport.h"
 
 namespace platform::qt {
 
 // A sink drawing in the painter's current coordinates, one unit per canvas pixel; the painter
 // must outlive it and stays the caller's (its state is changed by the drawing).
-std::unique_ptr<TVectorSink> CreatePainterSink(QPainter& Painter);
+PLOTVANE_INTERNAL_EXPORT std::unique_ptr<TVectorSink> CreatePainterSink(QPainter& Painter);
 
 }  // namespace platform::qt

@@ -16,6 +16,8 @@
 #   reduction by as many threads (the smoke run keeps 10^6).
 # bench_extremes: pens far wider and text far taller than the bitmap they are drawn on.
 # bench_readout: one mouse movement of the value readout along 1,000,000 and 10,000,000 points.
+# bench_hidpi: the demo's chart with its pixel properties multiplied by r = 1, 1.5, 2, 3 (the
+#   picture a repaint for a screen of that ratio draws), the frame kept and drawn.
 #
 # How a benchmark reaches the table (any executable may use it):
 #   - every benchmark is a row, its median over the repetitions its value: the real time in ms,

@@ -77,12 +77,16 @@ void FrameStep(benchmark::State& State, bool Kept) {
   platform::TBitmap& control = chart->ControlBitmap();
   std::vector<std::uint32_t> copy(static_cast<std::size_t>(control.Width()) * control.Height());
   double reference = 0;
+  double drawnFrames = 0;
   std::int64_t k = 0;
   for (auto _ : State) {
     NewCurves(*chart, Gain(++k));
+    control.Canvas()->ResetStats();
     const auto t0 = std::chrono::steady_clock::now();
     chart->DrawControlFrame(*control.Canvas());
     const auto t1 = std::chrono::steady_clock::now();
+    // A frame put back writes no text.
+    drawnFrames += control.Canvas()->Stats().Texts > 0 ? 1 : 0;
     std::memcpy(copy.data(), control.Bits(), copy.size() * sizeof(std::uint32_t));
     benchmark::ClobberMemory();
     const auto t2 = std::chrono::steady_clock::now();
@@ -91,6 +95,7 @@ void FrameStep(benchmark::State& State, bool Kept) {
   }
   zrb::SetCachedFrame(true);
   State.counters["reference"] = reference / static_cast<double>(State.iterations());
+  State.counters["drawn"] = drawnFrames / static_cast<double>(State.iterations());
   State.SetLabel(Kept ? "ref=frame_copy goal=1.5" : "ref=frame_copy");
 }
 

@@ -43,9 +43,10 @@ void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame,
   for (std::size_t k = 0; k < Axes.size(); ++k)
     if (Key.Axes[k].Draws) FTicks[k] = Axes[k]->Ticks();
   FPicture.SetSize(Frame.Width(), Frame.Height());
-  const std::size_t row = sizeof(std::uint32_t) * static_cast<std::size_t>(Frame.Width());
-  for (int y = 0; y < Frame.Height(); ++y)
-    std::memcpy(FPicture.ScanLine(y), Frame.ScanLine(y), row);
+  const platform::TBitmap& drawn = Frame;  // read only: shared storage is not copied
+  const std::size_t row = sizeof(std::uint32_t) * static_cast<std::size_t>(drawn.Width());
+  for (int y = 0; y < drawn.Height(); ++y)
+    std::memcpy(FPicture.ScanLine(y), drawn.ScanLine(y), row);
   const platform::TCanvas& c = *Frame.Canvas();
   FFont.Assign(c.Font());
   FPenColor = c.Pen()->Color();
@@ -71,12 +72,15 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
       !(Hole.Left <= FUnkept.Left && Hole.Top <= FUnkept.Top && FUnkept.Right <= Hole.Right &&
         FUnkept.Bottom <= Hole.Bottom))
     return false;
-  Frame.Touch();
-  FHole = Hole;
   const int holeTop = std::clamp(Hole.Top, 0, h);
   const int holeBottom = std::clamp(Hole.Bottom, holeTop, h);
   const int holeLeft = std::clamp(Hole.Left, 0, w);
   const int holeRight = std::clamp(Hole.Right, holeLeft, w);
+  // Put back whole, the frame covers every pixel: storage the picture shares with the window is
+  // exchanged rather than copied first.
+  if (holeTop == holeBottom || holeLeft == holeRight) Frame.Discard();
+  Frame.Touch();
+  FHole = Hole;
   const auto copy = [&](int Y, int X1, int X2) {
     if (X2 > X1)
       std::memcpy(Frame.ScanLine(Y) + X1, FPicture.ScanLine(Y) + X1,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plotvane/platform/Export.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/scale/Scale.h"
 
@@ -17,8 +18,8 @@ namespace zrb {
 class TCustomPlotvane;
 
 // The switch of this shortcut: on unless a test turns it off to draw every frame in full.
-void SetCachedFrame(bool Value);
-bool CachedFrame();
+PLOTVANE_INTERNAL_EXPORT void SetCachedFrame(bool Value);
+PLOTVANE_INTERNAL_EXPORT bool CachedFrame();
 
 // The chart's relays from its scales' tick events to its own; a scale whose handlers are this
 // chart's relays raises events a program sees only while the chart's event is set.

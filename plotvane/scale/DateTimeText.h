@@ -101,7 +101,7 @@ struct TTimeStep {
 
 // Row of the calendar step table: 1 hours, 2 minutes and seconds, 3 days, 4 hundredths of a
 // second, 5 months. UnitsPerDay converts DaysPerTick into the row's unit.
-TTimeStep ChooseTimeStep(int Row, long double UnitsPerDay, long double DaysPerTick,
-                         long double Low);
+PLOTVANE_INTERNAL_EXPORT TTimeStep ChooseTimeStep(int Row, long double UnitsPerDay,
+                                                  long double DaysPerTick, long double Low);
 
 }  // namespace zrb

@@ -645,6 +645,10 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // the reference shows at the next repaint.
   const TSeries& Series(int Index) const { return FSeries.at(static_cast<std::size_t>(Index)); }
   TSeries& Series(int Index) { return FSeries.at(static_cast<std::size_t>(Index)); }
+  // The items series Index covers now, as indices into the display list (std::out_of_range for
+  // another index). Dropping old items (DropItems, DropItemsBefore, ItemLimit, through this
+  // chart or one sharing its list) moves them along; a series wholly dropped stays, empty.
+  TSeriesItems SeriesItems(int Index) const;
   // Names series Index (std::out_of_range for another index), then RepaintRule.
   void SetSeriesName(int Index, const std::string& Name);
   void ClearSeries();
@@ -1033,6 +1037,11 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void DrawReadout();
   // The first step of a label drag: true when it takes the legend instead.
   bool BeginLegendDrag(int X, int Y);
+  // The sequence number the next item appended gets.
+  std::int64_t NextSeq() const;
+  // Run after the list moved to other storage (shared, copied or made private), with the front
+  // sequence number it had before.
+  void KeepSeriesPositions(std::int64_t OldFrontSeq);
   std::vector<TSeries> FSeries;
   std::unique_ptr<TLegend> FLegend = MakeLegend();
   std::unique_ptr<TValueReadout> FReadout = MakeReadout();

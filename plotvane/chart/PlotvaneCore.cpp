@@ -275,7 +275,9 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   FLayerVisible = src->FLayerVisible;
 
   // A private copy of the items, with the Source's count and capacity.
+  const std::int64_t front = FDisplayList.FrontSeq();
   FDisplayList.CopyFrom(src->FDisplayList);
+  KeepSeriesPositions(front);
 
   FSuppressPaint = src->FSuppressPaint;
   // Copied property objects notify through the Source's handlers, whose repaint runs handlers

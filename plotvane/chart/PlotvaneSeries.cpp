@@ -25,13 +25,34 @@ int TCustomPlotvane::AddSeries(const std::string& Name) {
   s.PenStyle = FPenStyle;
   s.LineWidth = FLineWidth;
   s.FillColor = FFillColor;
-  s.First = ItemCount();
+  s.First = NextSeq();
   FSeries.push_back(std::move(s));
   return SeriesCount() - 1;
 }
 
 void TCustomPlotvane::EndSeries() {
-  if (!FSeries.empty() && FSeries.back().End < 0) FSeries.back().End = ItemCount();
+  if (!FSeries.empty() && FSeries.back().End < 0) FSeries.back().End = NextSeq();
+}
+
+std::int64_t TCustomPlotvane::NextSeq() const {
+  return FDisplayList.FrontSeq() + FDisplayList.Count();
+}
+
+TSeriesItems TCustomPlotvane::SeriesItems(int Index) const {
+  return ItemsOf(Series(Index), FDisplayList);
+}
+
+void TCustomPlotvane::KeepSeriesPositions(std::int64_t OldFrontSeq) {
+  // Other storage numbers its items from another front: the series keep their positions in the
+  // list, as the items they named are there in the same order (a copy) or were replaced.
+  const std::int64_t shift = FDisplayList.FrontSeq() - OldFrontSeq;
+  if (shift == 0) return;
+  for (TSeries& s : FSeries) {
+    s.First += shift;
+    if (s.End >= 0) s.End = std::max<std::int64_t>(s.End + shift, 0);
+    s.First = std::max<std::int64_t>(s.First, 0);
+  }
+  FReadout->ForgetOrder();
 }
 
 void TCustomPlotvane::SetSeriesName(int Index, const std::string& Name) {

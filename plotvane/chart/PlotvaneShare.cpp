@@ -31,7 +31,9 @@ void TCustomPlotvane::SetUseDataOf(TCustomPlotvane* Value) {
   if (Value == nullptr) {
     FDataSource->RemoveDataUser(this);
     FDataSource = nullptr;
+    const std::int64_t front = FDisplayList.FrontSeq();
     FDisplayList.MakeUnique();
+    KeepSeriesPositions(front);
     NotifyChanged(this);
     return;
   }
@@ -47,21 +49,29 @@ void TCustomPlotvane::SetUseDataOf(TCustomPlotvane* Value) {
   }
   if (FDataSource != nullptr) FDataSource->RemoveDataUser(this);
   FDataSource = source;
+  const std::int64_t front = FDisplayList.FrontSeq();
   FDisplayList.ShareFrom(source->FDisplayList);
+  KeepSeriesPositions(front);
   source->FDataUsers[source->FDataUserCount++] = this;
   NotifyChanged(this);
 }
 
 void TCustomPlotvane::SyncSharedItems() {
+  // A member handed new storage (this chart's list was cleared) keeps its series' positions.
+  const auto share = [this](TCustomPlotvane& Member) {
+    const std::int64_t front = Member.FDisplayList.FrontSeq();
+    Member.FDisplayList.ShareFrom(FDisplayList);
+    Member.KeepSeriesPositions(front);
+  };
   if (TCustomPlotvane* source = FDataSource) {
-    source->FDisplayList.ShareFrom(FDisplayList);
+    share(*source);
     for (int k = 0; k < source->FDataUserCount; ++k) {
       TCustomPlotvane* user = source->FDataUsers[k];
-      if (user != this) user->FDisplayList.ShareFrom(FDisplayList);
+      if (user != this) share(*user);
     }
   }
   for (int k = 0; k < FDataUserCount; ++k)
-    FDataUsers[k]->FDisplayList.ShareFrom(FDisplayList);
+    share(*FDataUsers[k]);
 }
 
 // A repaint may run application handlers that change the group or destroy any of its charts, so
@@ -94,7 +104,9 @@ void TCustomPlotvane::LeaveSharingGroup() {
     TCustomPlotvane* user = FDataUsers[k];
     FDataUsers[k] = nullptr;
     user->FDataSource = nullptr;
+    const std::int64_t front = user->FDisplayList.FrontSeq();
     user->FDisplayList.MakeUnique();
+    user->KeepSeriesPositions(front);
   }
   FDataUserCount = 0;
 }

@@ -107,18 +107,21 @@ void TValueReadout::SetColorBkg(platform::TColor Value) {
 
 int TValueReadout::FindNearest(const TCustomPlotvane& Chart, const TSeries& Series, int X, int Y) {
   const TDisplayList& list = Chart.DisplayList();
-  const int first = std::max(Series.First, 0);
-  const int end = Series.End < 0 ? list.Count() : std::min(Series.End, list.Count());
+  const TSeriesItems items = ItemsOf(Series, list);
+  const int first = items.First, end = items.End;
   if (first >= end) return -1;
 
-  // The order of X is checked once for every item; later searches only look at new ones.
-  if (FCheckedFirst != first || FCheckedEnd > end) {
-    FCheckedFirst = first;
-    FCheckedEnd = first;
+  // The order of X is checked once for every item; later searches only look at new ones. What
+  // was checked is kept in sequence numbers, so dropping older items leaves it true.
+  const std::int64_t front = list.FrontSeq();
+  if (FCheckedFirst != Series.First || FCheckedEnd > front + end) {
+    FCheckedFirst = Series.First;
+    FCheckedEnd = front + first;
     FMonotone = true;
     FLastX = -std::numeric_limits<double>::infinity();
   }
-  for (int i = FCheckedEnd; i < end && FMonotone;) {
+  for (int i = static_cast<int>(std::max<std::int64_t>(FCheckedEnd - front, first));
+       i < end && FMonotone;) {
     int available = 0;
     const TWorldPoint* p = list.Points(i, end - i, available);
     for (int k = 0; k < available; ++k) {
@@ -130,7 +133,7 @@ int TValueReadout::FindNearest(const TCustomPlotvane& Chart, const TSeries& Seri
       FLastX = p[k].X;
     }
     i += available;
-    FCheckedEnd = i;
+    FCheckedEnd = front + i;
   }
 
   const int layer = Series.Layer;

@@ -78,8 +78,10 @@ class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
   void ForgetSeries() {
     FIndex = -1;
     FText.clear();
-    FCheckedFirst = -1;
+    ForgetOrder();
   }
+  // The list moved to other storage: what was checked of the series' order is checked again.
+  void ForgetOrder() { FCheckedFirst = -1; }
   // The cursor the readout last followed, to look again after the data changed.
   bool Following() const { return FFollowing; }
   platform::TPoint Cursor() const { return FCursor; }
@@ -110,9 +112,10 @@ class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
   platform::TRect FUnderRect{};
   std::unique_ptr<platform::TBitmap> FUnder;
 
-  // Whether the X of the followed series' items First .. FCheckedEnd never decreases.
-  int FCheckedFirst = -1;
-  int FCheckedEnd = 0;
+  // Whether the X of the followed series' items (sequence numbers) from FCheckedFirst, the
+  // series' first, up to FCheckedEnd never decreases; FCheckedFirst -1: nothing checked.
+  std::int64_t FCheckedFirst = -1;
+  std::int64_t FCheckedEnd = 0;
   bool FMonotone = true;
   double FLastX = 0.0;
 };

@@ -3,7 +3,10 @@
 // pixel (x, 200 - y).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "RenderSupport.h"
 #include "plotvane/scale/DateTimeText.h"
@@ -254,6 +257,114 @@ TEST_F(LegendReadoutTest, TheReadoutSearchesEverySeriesItCanFollow) {
   EXPECT_FALSE(r.Update(*Chart, true, 10, 10));
   r.SetSeries(7);
   EXPECT_FALSE(r.Update(*Chart, true, 10, 10));
+  EXPECT_FALSE(r.HasPoint());
+}
+
+// Three series of ten items each at x = 0 .. 29 (y = 100): "old" 0..9, "mid" 10..19 and "new",
+// still growing, from 20.
+void ThreeSeries(TCustomPlotvane& Chart) {
+  int x = 0;
+  for (const char* name : {"old", "mid", "new"}) {
+    Chart.AddSeries(name);
+    for (int i = 0; i < 10; ++i)
+      Chart.LineTo(x++, 100);
+  }
+}
+
+std::vector<std::pair<int, int>> Spans(const TCustomPlotvane& Chart) {
+  std::vector<std::pair<int, int>> spans;
+  for (int s = 0; s < Chart.SeriesCount(); ++s)
+    spans.emplace_back(Chart.SeriesItems(s).First, Chart.SeriesItems(s).End);
+  return spans;
+}
+
+TEST_F(LegendReadoutTest, SeriesFollowTheirItemsThroughEveryDrop) {
+  using TSpans = std::vector<std::pair<int, int>>;
+  const struct {
+    const char* Path;
+    std::function<void(TCustomPlotvane&)> Drop;
+    TSpans Expected;
+  } cases[] = {
+      {"by count", [](TCustomPlotvane& c) { c.DropItems(5); }, {{0, 5}, {5, 15}, {15, 25}}},
+      {"by X",
+       [](TCustomPlotvane& c) { EXPECT_EQ(c.DropItemsBefore(12), 12); },
+       {{0, 0}, {0, 8}, {8, 18}}},
+      {"by limit", [](TCustomPlotvane& c) { c.SetItemLimit(4); }, {{0, 0}, {0, 0}, {0, 4}}},
+      {"everything", [](TCustomPlotvane& c) { c.DropItems(1000); }, {{0, 0}, {0, 0}, {0, 0}}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.Path);
+    auto chart = std::make_unique<TPlotvane>(nullptr);
+    ThreeSeries(*chart);
+    t.Drop(*chart);
+    EXPECT_EQ(Spans(*chart), t.Expected);
+    // A wholly dropped series keeps its name (and its legend entry); the growing one grows on.
+    ASSERT_EQ(chart->SeriesCount(), 3);
+    EXPECT_EQ(chart->Series(0).Name, "old");
+    chart->LineTo(30, 100);
+    EXPECT_EQ(chart->SeriesItems(2).End, chart->ItemCount());
+    EXPECT_EQ(chart->DisplayList().PointAt(chart->SeriesItems(2).End - 1).X, 30);
+  }
+  // Under an item limit every append moves the series along, the ended ones out of the list.
+  auto chart = std::make_unique<TPlotvane>(nullptr);
+  chart->SetItemLimit(15);
+  ThreeSeries(*chart);
+  EXPECT_EQ(Spans(*chart), (TSpans{{0, 0}, {0, 5}, {5, 15}}));
+  EXPECT_EQ(chart->DisplayList().PointAt(chart->SeriesItems(2).First).X, 20);
+}
+
+TEST_F(LegendReadoutTest, SeriesOfChartsSharingTheListFollowAnyMembersDrop) {
+  auto source = std::make_unique<TPlotvane>(nullptr);
+  auto user = std::make_unique<TPlotvane>(nullptr);
+  user->SetUseDataOf(source.get());
+  ThreeSeries(*source);
+  // The user names a series of its own on the shared list, after the source's thirty items.
+  user->AddSeries("user");
+  for (int i = 30; i < 40; ++i)
+    user->LineTo(i, 50);
+  user->EndSeries();
+  source->DropItems(12);
+  EXPECT_EQ(Spans(*source), (std::vector<std::pair<int, int>>{{0, 0}, {0, 8}, {8, 28}}));
+  EXPECT_EQ(Spans(*user), (std::vector<std::pair<int, int>>{{18, 28}}));
+  user->DropItemsBefore(20);
+  EXPECT_EQ(Spans(*source), (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}, {0, 20}}));
+  EXPECT_EQ(Spans(*user), (std::vector<std::pair<int, int>>{{10, 20}}));
+  // Leaving the group for a private copy (numbered afresh) keeps the series on the same items.
+  user->SetUseDataOf(nullptr);
+  EXPECT_EQ(Spans(*user), (std::vector<std::pair<int, int>>{{10, 20}}));
+  EXPECT_EQ(user->DisplayList().PointAt(user->SeriesItems(0).First).X, 30);
+  user->DropItems(15);
+  EXPECT_EQ(Spans(*user), (std::vector<std::pair<int, int>>{{0, 5}}));
+  EXPECT_EQ(user->DisplayList().PointAt(0).X, 35);
+}
+
+TEST_F(LegendReadoutTest, TheReadoutFollowsTheItemsAfterADrop) {
+  // "up": x = 0, 2, ... 298 (y = x / 2), then "down" (y = 150 - x / 2) over the same X.
+  Chart->AddSeries("up");
+  for (int x = 0; x < 300; x += 2)
+    Chart->LineTo(x, x / 2.0);
+  Chart->AddSeries("down");
+  for (int x = 0; x < 300; x += 2)
+    Chart->LineTo(x, 150 - x / 2.0);
+  TValueReadout& r = *Chart->ValueReadout();
+  r.SetEnabled(true);
+  r.SetSeries(1);
+  Move(100, 100);
+  ASSERT_TRUE(r.HasPoint());
+  EXPECT_EQ(r.PointIndex(), 200);
+  EXPECT_EQ(r.Text(), "down\n100.0\n100.0");
+  // The first 160 items go: "up" is gone, "down" lost its first ten points. The readout still
+  // halves the items of "down" it has checked, and names the same point at its new index.
+  Chart->DropItems(160);
+  Move(100, 100);
+  EXPECT_EQ(r.PointIndex(), 40);
+  EXPECT_EQ(r.Text(), "down\n100.0\n100.0");
+  Move(5, 100);  // nearest in X to the first point left, x = 20
+  EXPECT_EQ(r.PointX(), 20);
+  EXPECT_EQ(r.PointY(), 140);
+  // Following a series wholly dropped shows nothing.
+  r.SetSeries(0);
+  Move(100, 100);
   EXPECT_FALSE(r.HasPoint());
 }
 

@@ -445,6 +445,36 @@ void PlotvaneWidget::setLegendFont(const QFont& font) {
 void PlotvaneWidget::setReadoutFont(const QFont& font) {
   platform::DeliverEvent([&] { assignFont(*FChart->ValueReadout()->Font(), font); });
 }
+QColor PlotvaneWidget::crossHairColor(int crossHair) const {
+  if (crossHair < 1 || crossHair > zrb::MaxCrossHairs) return QColor();
+  return toQColor(FChart->CrossHair(crossHair)->Color());
+}
+void PlotvaneWidget::setCrossHairColor(int crossHair, const QColor& color) {
+  if (crossHair < 1 || crossHair > zrb::MaxCrossHairs) return;
+  platform::DeliverEvent([&] { FChart->CrossHair(crossHair)->SetColor(toTColor(color)); });
+}
+
+zrb::TScaleProps* PlotvaneWidget::axisProps(int layer, Qt::Orientation axis) const {
+  if (layer < 1 || layer > zrb::MaxLayers) return nullptr;
+  if (axis == Qt::Horizontal) return FChart->LayerScaleX(layer);
+  return FChart->LayerScaleY(layer);
+}
+QColor PlotvaneWidget::axisColor(int layer, Qt::Orientation axis) const {
+  const zrb::TScaleProps* props = axisProps(layer, axis);
+  return props != nullptr ? toQColor(props->ColorScale()) : QColor();
+}
+void PlotvaneWidget::setAxisColor(int layer, Qt::Orientation axis, const QColor& color) {
+  if (zrb::TScaleProps* props = axisProps(layer, axis))
+    platform::DeliverEvent([&] { props->SetColorScale(toTColor(color)); });
+}
+QFont PlotvaneWidget::axisFont(int layer, Qt::Orientation axis) const {
+  const zrb::TScaleProps* props = axisProps(layer, axis);
+  return props != nullptr ? toQFont(*props->Font()) : QFont();
+}
+void PlotvaneWidget::setAxisFont(int layer, Qt::Orientation axis, const QFont& font) {
+  if (zrb::TScaleProps* props = axisProps(layer, axis))
+    platform::DeliverEvent([&] { assignFont(*props->Font(), font); });
+}
 void PlotvaneWidget::setLegendColors(const QColor& border, const QColor& fill) {
   platform::DeliverEvent([&] {
     zrb::TLegend& l = *FChart->Legend();

@@ -193,6 +193,15 @@ class PLOTVANE_EXPORT PlotvaneWidget : public QWidget {
   // and the label's fill.
   void setLegendColors(const QColor& border, const QColor& fill);
   void setReadoutColors(const QColor& mark, const QColor& fill);
+  // Crosshair 1..4: its line colour (an invalid colour for another number, which is ignored).
+  QColor crossHairColor(int crossHair) const;
+  void setCrossHairColor(int crossHair, const QColor& color);
+  // The X (Qt::Horizontal) or Y (Qt::Vertical) axis of a layer (1..16; another layer is
+  // ignored): the colour of its line, ticks and labels, and its labels' font.
+  QColor axisColor(int layer, Qt::Orientation axis) const;
+  void setAxisColor(int layer, Qt::Orientation axis, const QColor& color);
+  QFont axisFont(int layer, Qt::Orientation axis) const;
+  void setAxisFont(int layer, Qt::Orientation axis, const QFont& font);
   bool readoutEnabled() const;
   void setReadoutEnabled(bool on);
   ReadoutStyle readoutStyle() const;
@@ -255,6 +264,8 @@ class PLOTVANE_EXPORT PlotvaneWidget : public QWidget {
   void scheduleShow();
   void checkRanges();
   void readoutMoved();
+  // The X or Y axis settings of a layer, or null for a layer outside 1..16.
+  zrb::TScaleProps* axisProps(int layer, Qt::Orientation axis) const;
   void appendPoints(const double* x, const double* y, int count, bool line, int markType);
   int addSeries(const QString& name, const double* x, const double* y, int count, const QPen& pen,
                 int markType, const QBrush& brush);

@@ -272,3 +272,95 @@ TEST_F(WidgetSurface, ExportsAreReportedAndFailuresExplained) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScaleWidgetSurface, PropertiesTheRangeSignalAndTheFontReachTheScale) {
+  plotvane::ScaleWidget widget;
+  zrb::TScale& scale = widget.scale();
+  struct TCase {
+    const char* Name;
+    QVariant Value;
+    std::function<bool(const zrb::TScale&)> Check;
+  };
+  const TCase cases[] = {
+      {"range", QPointF(2, 50), [](auto& s) { return s.RangeLow() == 2 && s.RangeHigh() == 50; }},
+      {"logarithmic", true, [](auto& s) { return s.Logarithmic(); }},
+      {"caption", QString("Hz"), [](auto& s) { return s.Caption() == "Hz"; }},
+      {"scaleColor", QColor(1, 2, 3), [](auto& s) { return s.ColorScale() == 0x030201; }},
+      {"backgroundColor", QColor(4, 5, 6), [](auto& s) { return s.ColorBackGnd() == 0x060504; }},
+      {"transparent", true, [](auto& s) { return s.Transparent(); }},
+  };
+  for (const TCase& c : cases) {
+    ASSERT_TRUE(widget.setProperty(c.Name, c.Value)) << c.Name;
+    EXPECT_TRUE(c.Check(scale)) << c.Name;
+    EXPECT_EQ(widget.property(c.Name), c.Value) << c.Name;
+  }
+
+  // The signal tells of every change of the range set through the widget, with the range the
+  // scale took: equal ends push the low end one above, as the scale's own setters do.
+  scale.SetLogarithmic(false);
+  QSignalSpy spy(&widget, &plotvane::ScaleWidget::rangeChanged);
+  widget.setRange(2, 50);  // no change
+  widget.setRange(-1, 1);
+  widget.setRange(QPointF(7, 7));
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(0).at(0).toPointF(), QPointF(-1, 1));
+  EXPECT_EQ(spy.at(1).at(0).toPointF(), QPointF(8, 7));
+  EXPECT_EQ(widget.range(), QPointF(8, 7));
+
+  widget.setFrameColors(QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255));
+  EXPECT_EQ(scale.FrameColors().LineColor, platform::clRed);
+  EXPECT_EQ(scale.FrameColors().ShadowColor, platform::RGB(0, 255, 0));
+  EXPECT_EQ(scale.FrameColors().HighlightColor, platform::RGB(0, 0, 255));
+  QFont font("DejaVu Sans");
+  font.setPixelSize(13);
+  font.setBold(true);
+  widget.setFont(font);
+  EXPECT_EQ(scale.Font()->Name(), "DejaVu Sans");
+  EXPECT_EQ(scale.Font()->Height(), -13);
+  EXPECT_TRUE(scale.Font()->Style().Contains(platform::TFontStyle::fsBold));
+}
+
+TEST_F(WidgetSurface, CrossHairAndAxisColoursAndFontsReachTheChart) {
+  Widget->setCrossHairColor(2, QColor(1, 2, 3));
+  EXPECT_EQ(Chart().CrossHair(2)->Color(), 0x030201);
+  EXPECT_EQ(Widget->crossHairColor(2), QColor(1, 2, 3));
+  EXPECT_EQ(Chart().CrossHair(1)->Color(), platform::clBlack);
+  // Numbers beyond the four crosshairs and the sixteen layers are ignored.
+  Widget->setCrossHairColor(5, QColor(1, 2, 3));
+  Widget->setCrossHairColor(0, QColor(1, 2, 3));
+  EXPECT_FALSE(Widget->crossHairColor(5).isValid());
+
+  Widget->setAxisColor(3, Qt::Horizontal, QColor(255, 0, 0));
+  Widget->setAxisColor(3, Qt::Vertical, QColor(0, 0, 255));
+  EXPECT_EQ(Chart().LayerScaleX(3)->ColorScale(), platform::clRed);
+  EXPECT_EQ(Chart().LayerScaleY(3)->ColorScale(), platform::RGB(0, 0, 255));
+  EXPECT_EQ(Widget->axisColor(3, Qt::Horizontal), QColor(255, 0, 0));
+  EXPECT_EQ(Chart().LayerScaleX(1)->ColorScale(), platform::clBlack);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(15);
+  font.setItalic(true);
+  Widget->setAxisFont(2, Qt::Vertical, font);
+  EXPECT_EQ(Chart().LayerScaleY(2)->Font()->Height(), -15);
+  EXPECT_TRUE(Chart().LayerScaleY(2)->Font()->Style().Contains(platform::TFontStyle::fsItalic));
+  EXPECT_EQ(Chart().LayerScaleX(2)->Font()->Height(), Chart().LayerScaleX(1)->Font()->Height());
+  EXPECT_EQ(Widget->axisFont(2, Qt::Vertical).family(), "DejaVu Sans");
+  EXPECT_TRUE(Widget->axisFont(2, Qt::Vertical).italic());
+  Widget->setAxisColor(17, Qt::Horizontal, QColor(255, 0, 0));
+  Widget->setAxisFont(0, Qt::Vertical, font);
+  EXPECT_FALSE(Widget->axisColor(0, Qt::Horizontal).isValid());
+
+  // The Y axis of layer 1 drawn in the new colour: its line is the only blue on the chart.
+  Chart().ClearItems();
+  Widget->setAxisColor(1, Qt::Vertical, QColor(0, 0, 255));
+  Chart().Paint();
+  const QImage picture = Widget->grab().toImage();
+  int blue = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      blue += picture.pixelColor(x, y) == QColor(0, 0, 255);
+  EXPECT_GT(blue, 20);
+}
+
+}  // namespace

@@ -17,9 +17,14 @@ namespace {
 std::atomic<int> gRequested{0};
 thread_local bool tInsideTask = false;
 
+// Asked once: the C library answers by reading a file of the system each time, which a render
+// pass asking for every run would pay thousands of times a frame.
 int MachineThreads() {
-  const unsigned n = std::thread::hardware_concurrency();
-  return n == 0 ? 1 : static_cast<int>(std::min(n, 256u));
+  static const int threads = [] {
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(std::min(n, 256u));
+  }();
+  return threads;
 }
 
 // Workers wait for a job, take task numbers from a shared counter until none is left, and

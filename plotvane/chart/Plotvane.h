@@ -23,6 +23,7 @@
 #include "plotvane/chart/ChartObserver.h"
 #include "plotvane/chart/ChartProps.h"
 #include "plotvane/chart/DisplayList.h"
+#include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/JointLayers.h"
 #include "plotvane/chart/Legend.h"
 #include "plotvane/chart/ScaleProps.h"
@@ -37,7 +38,6 @@ namespace zrb {
 
 // Fixed sizes of the chart: layers 1..16, crosshairs 1..4, text labels 1..30, and the number of
 // charts that may use one chart's data.
-inline constexpr int MaxLayers = 16;
 inline constexpr int MaxCrossHairs = 4;
 inline constexpr int MaxTextLabels = 30;
 inline constexpr int MaxDataUsers = 4;
@@ -98,31 +98,10 @@ enum class TCaptionAnchorVert {
   cavControlBottom
 };
 
-// What a drag with the left button does (MouseAction). maZoom and the rotation modes do nothing
-// in this two-dimensional chart.
-enum class TMouseActMode {
-  maNone,
-  maPan,
-  maPanHoriz,
-  maPanVert,
-  maRubberBand,
-  maZoom,
-  maZoomWind,
-  maZoomWindPos,
-  maZoomDrag,
-  maDragCrossH,
-  maDragLabel,
-  maRotate,
-  maRotAndZoom,
-  maRotXOnly,
-  maRotZOnly
-};
-
-// How the shadow of the chart area looks; the text background of text items; whether a zoom
-// window or rubber band is being drawn.
+// How the shadow of the chart area looks; the text background of text items. (What the mouse
+// does, TMouseActMode, and the other interaction types are in Interaction.h.)
 enum class TShadowStyle { ssFlying, ssBox };
 enum class TTextBkg { tbClear, tbSolid };
-enum class TZoomState { zsNormal, zsDrawWin };
 
 // The ChartArea in control (client) pixels. Unlike platform::TRect both edges belong to it.
 struct TFrameKey;
@@ -146,16 +125,6 @@ struct TLayerMapping {
   long double YOffset = 0.0L;
 };
 
-// Where a pan or zoom drag started, per layer: the pixel and the ranges at that moment.
-struct TDragStart {
-  int X = 0;
-  int Y = 0;
-  double LoX = 0.0;
-  double LoY = 0.0;
-  double HiX = 0.0;
-  double HiY = 0.0;
-};
-
 // Raised while painting with the canvas being drawn; Top and Left are the control pixel of the
 // canvas's origin, so a control point (x, y) is drawn at (x - Left, y - Top).
 using TRenderEvent =
@@ -173,25 +142,6 @@ using TCrossHairMoveEvent =
     std::function<void(platform::TObject* Sender, TCrossHair* WhichCrossHair)>;
 using TTextLabelMoveEvent =
     std::function<void(platform::TObject* Sender, TTextLabel* WhichTextLabel)>;
-
-// --- wheel zoom, view history, keyboard navigation and export -------------------------------
-
-// The axes a wheel zoom acts on.
-enum class TWheelZoomDirection {
-  wzdBoth,        // both axes
-  wzdHorizontal,  // X only
-  wzdVertical     // Y only
-};
-
-// The ranges of one layer, and of all 16: one entry of the view history.
-struct TLayerView {
-  double LoX = 0.0;
-  double LoY = 0.0;
-  double HiX = 0.0;
-  double HiY = 0.0;
-  bool operator==(const TLayerView&) const = default;
-};
-using TChartView = std::array<TLayerView, MaxLayers>;
 
 // The chart control with all its state and behaviour; programs normally create TPlotvane.
 class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
@@ -480,12 +430,12 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   const TTextLabel* TextLabel(int k) const;
 
   // What a left-button drag does (maNone by default); storing it repaints nothing.
-  TMouseActMode MouseAction() const { return FMouseAction; }
-  void SetMouseAction(TMouseActMode Value) { FMouseAction = Value; }
+  TMouseActMode MouseAction() const { return FInteraction->MouseAction(); }
+  void SetMouseAction(TMouseActMode Value) { FInteraction->SetMouseAction(Value); }
   // When on (the default) the chart keeps the default cursor; when off it shows a hand or zoom
   // cursor for the current action inside the chart area.
-  bool MouseCursorFixed() const { return FMouseCursorFixed; }
-  void SetMouseCursorFixed(bool Value) { FMouseCursorFixed = Value; }
+  bool MouseCursorFixed() const { return FInteraction->MouseCursorFixed(); }
+  void SetMouseCursorFixed(bool Value) { FInteraction->SetMouseCursorFixed(Value); }
 
   // The published property objects of layers 1..4. Their setters let the owned object copy the
   // given one (its handlers stay this chart's), then Paint in design mode only.
@@ -563,7 +513,7 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   TRenderEvent OnDataRendered;
 
   // ============================================================================================
-  // Mouse actions, zoom and pan (PlotvaneMouse.cpp)
+  // Mouse actions, zoom and pan (the interaction, Interaction.h; AutoRange in PlotvaneZoom.cpp)
   // ============================================================================================
   // The platform's mouse handlers, in control pixels: they run the MouseAction, raise the chart's
   // mouse events and choose the cursor. A press after a double click is swallowed.
@@ -592,15 +542,17 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
                       double& YLo, double& XHi, double& YHi) const;
 
   // The state of the mouse action in progress; points in control pixels.
-  bool DblClickPending() const { return FDblClickPending; }
-  TZoomState ZoomState() const { return FZoomState; }
-  platform::TPoint WindowAnchor() const { return FWindowAnchor; }
-  platform::TPoint WindowCorner() const { return FWindowCorner; }
-  bool DragActive() const { return FDragActive; }
+  bool DblClickPending() const { return FInteraction->DblClickPending(); }
+  TZoomState ZoomState() const { return FInteraction->ZoomState(); }
+  platform::TPoint WindowAnchor() const { return FInteraction->WindowAnchor(); }
+  platform::TPoint WindowCorner() const { return FInteraction->WindowCorner(); }
+  bool DragActive() const { return FInteraction->DragActive(); }
   // Start of the drag for Layer (1..16; a number outside gives layer 1's).
-  const TDragStart& DragStart(int Layer) const { return FDragStart[ClampLayer(Layer) - 1]; }
-  int SelectedCrossHair() const { return FSelectedCrossHair; }
-  int SelectedTextLabel() const { return FSelectedTextLabel; }
+  const TDragStart& DragStart(int Layer) const {
+    return FInteraction->DragStart(ClampLayer(Layer));
+  }
+  int SelectedCrossHair() const { return FInteraction->SelectedCrossHair(); }
+  int SelectedTextLabel() const { return FInteraction->SelectedTextLabel(); }
 
   // Mouse events of the chart: entering and leaving the control, every move with its world point,
   // a released rubber band, each pan or zoom step, a dragged crosshair or text label.
@@ -668,23 +620,25 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void SetObserver(TChartObserver* Value) { FObserver = Value; }
 
   // ============================================================================================
-  // Wheel zoom (PlotvaneWheel.cpp), view history (PlotvaneHistory.cpp), keyboard navigation
-  // (PlotvaneKeys.cpp) and export (PlotvaneExport.cpp). All of it is off until switched on.
+  // Wheel zoom, view history and keyboard navigation (the interaction, Interaction.h) and export
+  // (PlotvaneExport.cpp). All of it is off until switched on.
   // ============================================================================================
   // With WheelZoom on, a wheel notch (delta 120) over the chart zooms the layers the mouse acts
   // on about the world point under the cursor, which stays under the cursor. Over the margin
   // beside the chart area only the axis along it zooms (below or above: X; left or right: Y);
   // in the corners nothing does. An OnMouseWheel handler that sets Handled takes precedence.
-  bool WheelZoom() const { return FWheelZoom; }
-  void SetWheelZoom(bool Value) { FWheelZoom = Value; }
+  bool WheelZoom() const { return FInteraction->WheelZoom(); }
+  void SetWheelZoom(bool Value) { FInteraction->SetWheelZoom(Value); }
   // The span of a zoomed axis is divided by this for each notch the wheel turns forward (away
   // from the user) and multiplied by it for each notch back. Accepted when finite and above 1;
   // default 1.25.
-  double WheelZoomFactor() const { return FWheelZoomFactor; }
+  double WheelZoomFactor() const { return FInteraction->WheelZoomFactor(); }
   void SetWheelZoomFactor(double Value);
   // The axes the wheel zooms over the chart area (both by default).
-  TWheelZoomDirection WheelZoomDirection() const { return FWheelZoomDirection; }
-  void SetWheelZoomDirection(TWheelZoomDirection Value) { FWheelZoomDirection = Value; }
+  TWheelZoomDirection WheelZoomDirection() const { return FInteraction->WheelZoomDirection(); }
+  void SetWheelZoomDirection(TWheelZoomDirection Value) {
+    FInteraction->SetWheelZoomDirection(Value);
+  }
   // The platform's wheel entry point (MousePos in screen pixels); true when the wheel was used.
   bool DoMouseWheel(platform::TShiftState Shift, int WheelDelta,
                     platform::TPoint MousePos) override;
@@ -698,10 +652,10 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // AutoRange records the ranges of all 16 layers; the view before it is recorded first when the
   // history does not end with it (the first view, or one set in code). Range changes made in
   // code are recorded only by RecordView. Turning the history off forgets it.
-  bool ViewHistory() const { return FViewHistory; }
+  bool ViewHistory() const { return FInteraction->ViewHistory(); }
   void SetViewHistory(bool Value);
   // Entries kept, 2 .. 10000 (default 50); beyond it the oldest go (the home view stays).
-  int ViewHistoryDepth() const { return FViewHistoryDepth; }
+  int ViewHistoryDepth() const { return FInteraction->ViewHistoryDepth(); }
   void SetViewHistoryDepth(int Value);
   // Records the current ranges as the newest entry (after the current one; entries forward of
   // it are dropped). An entry equal to the current one is not recorded twice; with the history
@@ -714,13 +668,15 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   bool ZoomForward();
   bool ZoomHome();
   // Whether ZoomBack and ZoomForward have somewhere to go; the number of entries kept.
-  bool CanZoomBack() const { return FViewIndex > 0; }
-  bool CanZoomForward() const { return FViewIndex + 1 < static_cast<int>(FViewEntries.size()); }
-  int ViewHistoryCount() const { return static_cast<int>(FViewEntries.size()); }
+  bool CanZoomBack() const { return FInteraction->CanZoomBack(); }
+  bool CanZoomForward() const { return FInteraction->CanZoomForward(); }
+  int ViewHistoryCount() const { return FInteraction->ViewHistoryCount(); }
   // The entry shown now, 0-based; -1 while the history is empty.
-  int ViewHistoryIndex() const { return FViewIndex; }
+  int ViewHistoryIndex() const { return FInteraction->ViewHistoryIndex(); }
   // Entry Index, 0 .. ViewHistoryCount - 1 (std::out_of_range otherwise).
-  const TChartView& ViewHistoryEntry(int Index) const { return FViewEntries.at(Index); }
+  const TChartView& ViewHistoryEntry(int Index) const {
+    return FInteraction->ViewHistoryEntry(Index);
+  }
   // Forgets every entry, the first view included; raises OnViewChange if there were any.
   void ClearViewHistory();
   // The ranges of all 16 layers now.
@@ -737,7 +693,7 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // Backspace goes back and Shift+Backspace forward, Home goes home; a click gives the chart the
   // focus and Tab reaches it (and moves on from it). With it off a click leaves the focus where
   // it is. An OnKeyDown handler that clears Key stops the key.
-  bool KeyboardNavigation() const { return FKeyboardNavigation; }
+  bool KeyboardNavigation() const { return FInteraction->KeyboardNavigation(); }
   void SetKeyboardNavigation(bool Value);
   // The platform's key entry points; they raise OnKeyDown and OnKeyPress first.
   void KeyDown(std::uint16_t& Key, platform::TShiftState Shift) override;
@@ -879,18 +835,6 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   std::unique_ptr<platform::TBitmap> FControlBitmap;
   std::unique_ptr<platform::TBitmap> FBackgroundBitmap;
 
-  // --- mouse interaction state ---
-  TMouseActMode FMouseAction = TMouseActMode::maNone;
-  bool FMouseCursorFixed = true;
-  bool FDblClickPending = false;
-  TZoomState FZoomState = TZoomState::zsNormal;
-  platform::TPoint FWindowAnchor;
-  platform::TPoint FWindowCorner;
-  bool FDragActive = false;
-  std::array<TDragStart, MaxLayers> FDragStart{};
-  int FSelectedCrossHair = 0;
-  int FSelectedTextLabel = 0;
-
   // --- data sharing ---
   TCustomPlotvane* FDataSource = nullptr;
   std::array<TCustomPlotvane*, MaxDataUsers> FDataUsers{};
@@ -937,64 +881,11 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   };
   TFrameHole FFrameHole;
 
-  // --- mouse helpers (owned by the mouse handling) ---
-  // --- mouse interaction ---
-  // A world rectangle from the low corner (X1, Y1) to the high corner (X2, Y2).
-  struct TWorldRect {
-    long double X1, Y1, X2, Y2;
-  };
-  void RecordDragStart(int X, int Y);
-  // Pan and zoom drags: steps from the recorded start, one repaint, OnZoomPan.
-  void DragRanges(platform::TShiftState Shift, int X, int Y);
-  // Moves the zoom window's corner to (X, Y), clamped (and squared) into the ChartArea; X and Y
-  // come back as the corner.
-  void TrackZoomWindow(int& X, int& Y);
-  // Draws the frame from WindowAnchor to each corner in XOR on the control's own canvas.
-  void XorWindowFrames(std::initializer_list<platform::TPoint> Corners);
-  void DragCrossHair(platform::TShiftState Shift, int X, int Y);
-  void DragTextLabel(platform::TShiftState Shift, int X, int Y);
-  void SelectNearestCrossHair(int X, int Y);
-  void SelectNearestTextLabel(int X, int Y);
-  void ChooseCursor(int X, int Y);
-  // The range arithmetic (PlotvaneZoom.cpp); each step ends in SetLayerRange.
-  void PanStep(int Layer, int X, int Y);
-  void ZoomDragStep(int Layer, int X, int Y);
-  TWorldRect WindowStep(int Layer) const;
+  // --- fitting ranges to the items (PlotvaneZoom.cpp) ---
   void AutoRangeLayer(int Layer, double MarginPercent, double MinSpanPercent);
   void AutoRangeAll(double MarginPercent, double MinSpanPercent);
 
-  // --- wheel zoom, view history, keys, export ---
-  // Records the view as history entries when it goes out of scope, if the ranges changed since
-  // it was made and the history is on.
-  class TViewRecorder {
-   public:
-    explicit TViewRecorder(TCustomPlotvane& Chart);
-    ~TViewRecorder();
-    TViewRecorder(const TViewRecorder&) = delete;
-    TViewRecorder& operator=(const TViewRecorder&) = delete;
-
-   private:
-    TCustomPlotvane& FChart;
-    const TLiveness::TWatch FAlive;
-    TChartView FBefore;
-    bool FOn;
-  };
-  // Before and after of one completed change.
-  void RecordChange(const TChartView& Before);
-  // A left release ends a pan or zoom drag: record it (once).
-  void RecordDragIfOn(platform::TMouseButton Button);
-  void TakeFocusOnClick();
-  // The step of Assign for the settings above and OnViewChange; the history itself stays this
-  // chart's.
-  void AssignNavigationSettings(const TCustomPlotvane& Source);
-  void PushView(const TChartView& View);
-  bool GoToView(int Index);
-  void ZoomLayerAbout(int Layer, long double X, long double Y, long double Scale,
-                      TWheelZoomDirection Direction);
-  // A user's range change: one repaint, OnZoomPan, a history entry when the history is on.
-  void ChangeRanges(const std::function<void()>& Change);
-  void PanByKeys(int StepsX, int StepsY);
-  void ZoomAtCentre(double Factor);
+  // --- export ---
   // Steps 1 to 4 of Paint, then the crosshairs and the picture onto Target.
   void ComposePicture(platform::TCanvas& Target);
   // The frame hole of one composition: set from the chart picture's size to come; at the end,
@@ -1008,19 +899,6 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void RenderAtSize(int Width, int Height, const std::function<void()>& Draw);
   // The control picture into Picture, every call also to Sink when there is one.
   void ComposeWithSink(platform::TBitmap& Picture, platform::TVectorSink* Sink);
-
-  bool FWheelZoom = false;
-  double FWheelZoomFactor = 1.25;
-  TWheelZoomDirection FWheelZoomDirection = TWheelZoomDirection::wzdBoth;
-  bool FViewHistory = false;
-  int FViewHistoryDepth = 50;
-  std::vector<TChartView> FViewEntries;
-  int FViewIndex = -1;
-  std::optional<TChartView> FHomeView;
-  std::optional<std::array<TDragStart, MaxLayers>> FRecordedDrag;
-  bool FKeyboardNavigation = false;
-  // The character that follows a keypad plus or minus already handled as a key.
-  bool FSkipZoomChar = false;
 
   // --- named series, legend, value readout, observer (PlotvaneSeries.cpp) ---
   std::unique_ptr<TLegend> MakeLegend();
@@ -1047,6 +925,10 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   std::unique_ptr<TValueReadout> FReadout = MakeReadout();
   TChartObserver* FObserver = nullptr;
   bool FLegendDragging = false;
+
+  // --- the interaction: mouse, zoom, wheel, keys, view history (Interaction.h) ---
+  friend class TInteraction;
+  std::unique_ptr<TInteraction> FInteraction = std::make_unique<TInteraction>(*this);
 
   // --- sharing helpers (owned by the data sharing) ---
   // Takes User out of this chart's DataUsers, moving the later slots down in order.

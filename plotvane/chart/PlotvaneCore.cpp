@@ -225,13 +225,8 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   if (src == this) return;
 
   FAllocSize = src->FAllocSize;
-  FDblClickPending = src->FDblClickPending;
-  FWindowAnchor = src->FWindowAnchor;
-  FWindowCorner = src->FWindowCorner;
-  FDragActive = src->FDragActive;
-  FDragStart = src->FDragStart;
-  FSelectedCrossHair = src->FSelectedCrossHair;
-  FSelectedTextLabel = src->FSelectedTextLabel;
+  // The mouse state, MouseAction, the zoom state and MouseCursorFixed.
+  FInteraction->AssignMouseState(*src->FInteraction);
   FGridStyle = src->FGridStyle;
   FGridColor = src->FGridColor;
   FGridDx = src->FGridDx;
@@ -244,14 +239,12 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   FShadowStyle = src->FShadowStyle;
   FShadowColor = src->FShadowColor;
   FShadowBakColor = src->FShadowBakColor;
-  FMouseAction = src->FMouseAction;
   FDataColor = src->FDataColor;
   FChartFrameColor = src->FChartFrameColor;
   FFillColor = src->FFillColor;
   FChartColor = src->FChartColor;
   FPenStyle = src->FPenStyle;
   FWindColor = src->FWindColor;
-  FZoomState = src->FZoomState;
   FStandardLayout = src->FStandardLayout;
   FLineWidth = src->FLineWidth;
   FCaption = src->FCaption;
@@ -262,7 +255,6 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   FCaptionAnchorVert = src->FCaptionAnchorVert;
   FClassDefault = src->FClassDefault;
   FCurrentLayer = src->FCurrentLayer;
-  FMouseCursorFixed = src->FMouseCursorFixed;
   FAvoidDuplicateMarks = src->FAvoidDuplicateMarks;
   FAutoRedraw = src->FAutoRedraw;
   FTextFontStyle = src->FTextFontStyle;
@@ -337,7 +329,8 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   OnScalesRendered = src->OnScalesRendered;
   OnCrossHairMove = src->OnCrossHairMove;
   OnTextLabelMove = src->OnTextLabelMove;
-  AssignNavigationSettings(*src);
+  FInteraction->AssignNavigationSettings(*src->FInteraction);
+  OnViewChange = src->OnViewChange;
 
   UpdateMapping();
   Paint();

@@ -96,7 +96,7 @@ void TCustomPlotvane::DrawReadout() {
 
 void TCustomPlotvane::FollowMouse(bool InChart, int X, int Y, double WorldX, double WorldY) {
   // A zoom window is drawn in XOR over the picture: the overlay stays as it is meanwhile.
-  if ((FReadout->Enabled() || FReadout->HasPoint()) && FZoomState == TZoomState::zsNormal &&
+  if ((FReadout->Enabled() || FReadout->HasPoint()) && ZoomState() == TZoomState::zsNormal &&
       FReadout->Update(*this, InChart, X, Y)) {
     DrawReadout();
     if (FObserver != nullptr) {

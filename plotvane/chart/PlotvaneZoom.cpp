@@ -1,14 +1,17 @@
-// Range arithmetic behind the mouse: the pan and zoom-drag steps, the zoom window's world
-// rectangle, and fitting layers to the extents of their items.
+// Fitting layers to the extents of their items: GetDataExtents and AutoRange.
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <utility>
 
+#include "plotvane/chart/FiniteRange.h"
+#include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
+
+using detail::KeepFinite;
 
 namespace {
 
@@ -93,16 +96,6 @@ TExtents ItemExtents(const TDisplayList& List, int Layer, TSamples Samples) {
     }
   }
   return e;
-}
-
-// Keeps both ends of a range finite: an end beyond the largest double becomes the largest
-// double. The span may then exceed what a double holds; the mapping and the range arithmetic
-// take it in extended precision. Finite ends are left exactly as they are.
-void KeepFinite(long double& Lo, long double& Hi) {
-  constexpr long double m = DBL_MAX;
-  if (std::isnan(Lo) || std::isnan(Hi)) return;  // refused by the range setter anyway
-  Lo = std::clamp(Lo, -m, m);
-  Hi = std::clamp(Hi, -m, m);
 }
 
 // Widens Lo..Hi by the fraction M of its span at each end; on a logarithmic axis the span is
@@ -193,100 +186,6 @@ void FallBackToPositive(const TScaleProps& Axis, TAxisFit& Fit, bool WithMargin,
 
 }  // namespace
 
-void TCustomPlotvane::PanStep(int Layer, int X, int Y) {
-  const TDragStart& s = FDragStart[Layer - 1];
-  const TScaleProps& sx = *FScalePropsX[Layer - 1];
-  const TScaleProps& sy = *FScalePropsY[Layer - 1];
-  const long double a = Width() - FMarginLeft - FMarginRight - FShadowWidth;
-  const long double b = Height() - FMarginTop - FMarginBottom - FShadowWidth;
-  const long double movedX = static_cast<long double>(X) - s.X;
-  const long double movedY = static_cast<long double>(Y) - s.Y;
-
-  // An axis without pixels has no distance to convert: it stays where the drag started.
-  long double loX = s.LoX;
-  long double hiX = s.HiX;
-  if (a > 0) {
-    const long double curLo = sx.RangeLow();
-    const long double curHi = sx.RangeHigh();
-    if (sx.Logarithmic()) {
-      const long double f = std::exp(std::log(curHi / curLo) * -movedX / a);
-      loX = s.LoX * f;
-      hiX = s.HiX * f;
-    } else {
-      const long double d = (curHi - curLo) * movedX / a;
-      loX = s.LoX - d;
-      hiX = s.HiX - d;
-    }
-  }
-  long double loY = s.LoY;
-  long double hiY = s.HiY;
-  if (b > 0) {
-    const long double curLo = sy.RangeLow();
-    const long double curHi = sy.RangeHigh();
-    if (sy.Logarithmic()) {
-      const long double f = std::exp(std::log(curHi / curLo) * movedY / b);
-      loY = s.LoY * f;
-      hiY = s.HiY * f;
-    } else {
-      const long double d = (curHi - curLo) * movedY / b;
-      loY = s.LoY + d;
-      hiY = s.HiY + d;
-    }
-  }
-
-  if (FMouseAction == TMouseActMode::maPanHoriz) {
-    loY = sy.RangeLow();
-    hiY = sy.RangeHigh();
-  } else if (FMouseAction == TMouseActMode::maPanVert) {
-    loX = sx.RangeLow();
-    hiX = sx.RangeHigh();
-  }
-  KeepFinite(loX, hiX);
-  KeepFinite(loY, hiY);
-  SetLayerRange(Layer, loX, loY, hiX, hiY);
-}
-
-void TCustomPlotvane::ZoomDragStep(int Layer, int X, int Y) {
-  const TDragStart& s = FDragStart[Layer - 1];
-  const long double fX = 1 - (static_cast<long double>(X) - s.X) / Width();
-  const long double fY = FIsometric ? fX : 1 + (static_cast<long double>(Y) - s.Y) / Height();
-  const long double cX = (static_cast<long double>(s.HiX) + s.LoX) / 2;
-  const long double cY = (static_cast<long double>(s.HiY) + s.LoY) / 2;
-  const long double hX = (static_cast<long double>(s.HiX) - s.LoX) * fX / 2;
-  const long double hY = (static_cast<long double>(s.HiY) - s.LoY) * fY / 2;
-  long double loX = cX - hX, hiX = cX + hX, loY = cY - hY, hiY = cY + hY;
-  // Zooming out again and again stops at the largest finite span, so zooming in works again.
-  KeepFinite(loX, hiX);
-  KeepFinite(loY, hiY);
-  SetLayerRange(Layer, loX, loY, hiX, hiY);
-}
-
-TCustomPlotvane::TWorldRect TCustomPlotvane::WindowStep(int Layer) const {
-  double x1, y1, x2, y2;
-  PixelToWorld(Layer, FWindowAnchor.X, FWindowAnchor.Y, x1, y1);
-  PixelToWorld(Layer, FWindowCorner.X, FWindowCorner.Y, x2, y2);
-  if (FMouseAction == TMouseActMode::maZoomWindPos || FMouseAction == TMouseActMode::maRubberBand) {
-    // Low corner at the window's left and bottom edges, so the axes keep their direction.
-    const TScaleProps& sx = *FScalePropsX[Layer - 1];
-    const TScaleProps& sy = *FScalePropsY[Layer - 1];
-    if ((x2 < x1 && sx.RangeLow() < sx.RangeHigh()) || (x2 > x1 && sx.RangeLow() > sx.RangeHigh()))
-      std::swap(x1, x2);
-    if ((y2 < y1 && sy.RangeLow() < sy.RangeHigh()) || (y2 > y1 && sy.RangeLow() > sy.RangeHigh()))
-      std::swap(y1, y2);
-  }
-  TWorldRect r{x1, y1, x2, y2};
-  const TChartArea area = ChartArea();
-  if (FIsometric && area.Width() > 0 && area.Height() > 0 && FAspectX != 0) {
-    const long double half = (r.X2 - r.X1) * area.Height() / area.Width() * FAspectY / FAspectX / 2;
-    const long double mid = (r.Y1 + r.Y2) / 2;
-    r.Y2 = mid + half;
-    r.Y1 = mid - half;
-  }
-  KeepFinite(r.X1, r.X2);
-  KeepFinite(r.Y1, r.Y2);
-  return r;
-}
-
 void TCustomPlotvane::GetDataExtents(int Layer, double MarginPercent, double MinSpanPercent,
                                      double& XLo, double& YLo, double& XHi, double& YHi) const {
   const TExtents e = ItemExtents(FDisplayList, Layer, TSamples::All);
@@ -314,7 +213,7 @@ void TCustomPlotvane::AutoRange(int Layer, double MarginPercent) {
 }
 
 void TCustomPlotvane::AutoRange(int Layer, double MarginPercent, double MinSpanPercent) {
-  TViewRecorder viewRecorder(*this);
+  TInteraction::TViewRecorder viewRecorder(*FInteraction);
   if (Layer == 0)
     AutoRangeAll(MarginPercent, MinSpanPercent);
   else if (Layer >= 1 && Layer <= MaxLayers)

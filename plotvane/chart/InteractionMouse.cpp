@@ -1,9 +1,10 @@
-// Mouse handling of the chart: pan and zoom drags, zoom windows and rubber bands drawn in XOR,
+// The chart's mouse handling: pan and zoom drags, zoom windows and rubber bands drawn in XOR,
 // crosshair and label dragging, the mouse position report, enter and leave, and the cursor.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Screen.h"
 
@@ -65,32 +66,45 @@ class TPaintBatch {
 
 }  // namespace
 
-void TCustomPlotvane::DblClick() {
-  FDblClickPending = true;
-  TCustomControl::DblClick();
+void TInteraction::AssignMouseState(const TInteraction& Source) {
+  FDblClickPending = Source.FDblClickPending;
+  FWindowAnchor = Source.FWindowAnchor;
+  FWindowCorner = Source.FWindowCorner;
+  FDragActive = Source.FDragActive;
+  FDragStart = Source.FDragStart;
+  FSelectedCrossHair = Source.FSelectedCrossHair;
+  FSelectedTextLabel = Source.FSelectedTextLabel;
+  FMouseAction = Source.FMouseAction;
+  FZoomState = Source.FZoomState;
+  FMouseCursorFixed = Source.FMouseCursorFixed;
 }
 
-void TCustomPlotvane::MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X,
-                                int Y) {
+void TInteraction::DblClick() {
+  FDblClickPending = true;
+  FChart.platform::TCustomControl::DblClick();
+}
+
+void TInteraction::MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                             int Y) {
   TakeFocusOnClick();
   // The press the platform delivers after a double click belongs to the double click.
   if (FDblClickPending) {
     FDblClickPending = false;
     return;
   }
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::MouseDown(Button, Shift, X, Y);
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::MouseDown(Button, Shift, X, Y);
   if (alive.Dead()) return;
   if (IsWindowMode(FMouseAction) && FZoomState == TZoomState::zsNormal &&
-      Button == TMouseButton::mbLeft && ChartArea().Contains(X, Y)) {
+      Button == TMouseButton::mbLeft && FChart.ChartArea().Contains(X, Y)) {
     FZoomState = TZoomState::zsDrawWin;
     FWindowAnchor = FWindowCorner = platform::TPoint{X, Y};
   }
 }
 
-void TCustomPlotvane::MouseMove(platform::TShiftState Shift, int X, int Y) {
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::MouseMove(Shift, X, Y);
+void TInteraction::MouseMove(platform::TShiftState Shift, int X, int Y) {
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::MouseMove(Shift, X, Y);
   if (alive.Dead()) return;
   switch (FMouseAction) {
     case TMouseActMode::maPan:
@@ -117,14 +131,14 @@ void TCustomPlotvane::MouseMove(platform::TShiftState Shift, int X, int Y) {
   ChooseCursor(X, Y);
 }
 
-void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X,
-                              int Y) {
+void TInteraction::MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                           int Y) {
   if (FDblClickPending) {
     FDblClickPending = false;
     return;
   }
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::MouseUp(Button, Shift, X, Y);
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::MouseUp(Button, Shift, X, Y);
   if (alive.Dead()) return;
   RecordDragIfOn(Button);
   if (alive.Dead()) return;
@@ -137,61 +151,61 @@ void TCustomPlotvane::MouseUp(platform::TMouseButton Button, platform::TShiftSta
     return;
 
   TViewRecorder viewRecorder(*this);
-  TPaintBatch batch(FSuppressPaint, alive);
+  TPaintBatch batch(FChart.FSuppressPaint, alive);
   for (int n = 1; n <= MaxLayers; ++n) {
-    if (!FMouseAffectsLayer[n - 1]) continue;
+    if (!FChart.FMouseAffectsLayer[n - 1]) continue;
     const TWorldRect r = WindowStep(n);
     if (FMouseAction == TMouseActMode::maRubberBand) {
-      if (OnRubberBand)
-        OnRubberBand(this, n, static_cast<double>(r.X1), static_cast<double>(r.Y1),
-                     static_cast<double>(r.X2), static_cast<double>(r.Y2));
+      if (FChart.OnRubberBand)
+        FChart.OnRubberBand(&FChart, n, static_cast<double>(r.X1), static_cast<double>(r.Y1),
+                            static_cast<double>(r.X2), static_cast<double>(r.Y2));
     } else {
-      SetLayerRange(n, r.X1, r.Y1, r.X2, r.Y2);
+      FChart.SetLayerRange(n, r.X1, r.Y1, r.X2, r.Y2);
     }
     if (alive.Dead()) return;
   }
-  RaiseZoomPan();
+  FChart.RaiseZoomPan();
   if (alive.Dead()) return;
   // This repaint also removes the frame.
-  SetSuppressPaint(batch.Close());
+  FChart.SetSuppressPaint(batch.Close());
 }
 
-void TCustomPlotvane::WMMouseMove(const platform::TWMMouseMove& Message) {
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::WMMouseMove(Message);
+void TInteraction::WMMouseMove(const platform::TWMMouseMove& Message) {
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::WMMouseMove(Message);
   if (alive.Dead()) return;
   double x, y;
-  PixelToWorld(FCurrentLayer, Message.XPos, Message.YPos, x, y);
-  const bool inChart = ChartArea().Contains(Message.XPos, Message.YPos);
-  if (OnMouseMoveInChart) {
-    OnMouseMoveInChart(this, inChart, Message.Keys, x, y);
+  FChart.PixelToWorld(FChart.FCurrentLayer, Message.XPos, Message.YPos, x, y);
+  const bool inChart = FChart.ChartArea().Contains(Message.XPos, Message.YPos);
+  if (FChart.OnMouseMoveInChart) {
+    FChart.OnMouseMoveInChart(&FChart, inChart, Message.Keys, x, y);
     if (alive.Dead()) return;
   }
-  FollowMouse(inChart, Message.XPos, Message.YPos, x, y);
+  FChart.FollowMouse(inChart, Message.XPos, Message.YPos, x, y);
 }
 
-void TCustomPlotvane::MouseEnter() {
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::MouseEnter();
-  if (!alive.Dead() && OnMouseEnter) OnMouseEnter(this);
+void TInteraction::MouseEnter() {
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::MouseEnter();
+  if (!alive.Dead() && FChart.OnMouseEnter) FChart.OnMouseEnter(&FChart);
 }
 
-void TCustomPlotvane::MouseLeave() {
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::MouseLeave();
-  if (!alive.Dead() && OnMouseLeave) OnMouseLeave(this);
-  if (!alive.Dead() && FReadout->HasPoint()) FollowMouse(false, -1, -1, 0.0, 0.0);
+void TInteraction::MouseLeave() {
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::MouseLeave();
+  if (!alive.Dead() && FChart.OnMouseLeave) FChart.OnMouseLeave(&FChart);
+  if (!alive.Dead() && FChart.FReadout->HasPoint()) FChart.FollowMouse(false, -1, -1, 0.0, 0.0);
 }
 
-void TCustomPlotvane::RecordDragStart(int X, int Y) {
+void TInteraction::RecordDragStart(int X, int Y) {
   for (int n = 0; n < MaxLayers; ++n) {
-    const TScaleProps& sx = *FScalePropsX[n];
-    const TScaleProps& sy = *FScalePropsY[n];
+    const TScaleProps& sx = *FChart.FScalePropsX[n];
+    const TScaleProps& sy = *FChart.FScalePropsY[n];
     FDragStart[n] = TDragStart{X, Y, sx.RangeLow(), sy.RangeLow(), sx.RangeHigh(), sy.RangeHigh()};
   }
 }
 
-void TCustomPlotvane::DragRanges(platform::TShiftState Shift, int X, int Y) {
+void TInteraction::DragRanges(platform::TShiftState Shift, int X, int Y) {
   if (!LeftHeld(Shift)) {
     FDragActive = false;
     return;
@@ -204,28 +218,28 @@ void TCustomPlotvane::DragRanges(platform::TShiftState Shift, int X, int Y) {
   }
   // Outside the chart area the picture waits; every step is taken from the start, so the drag
   // continues seamlessly when the mouse comes back.
-  if (!ChartArea().Contains(X, Y)) return;
+  if (!FChart.ChartArea().Contains(X, Y)) return;
 
-  const TLiveness::TWatch alive = Watch();
-  TPaintBatch batch(FSuppressPaint, alive);
+  const TLiveness::TWatch alive = FChart.Watch();
+  TPaintBatch batch(FChart.FSuppressPaint, alive);
   for (int n = 1; n <= MaxLayers; ++n) {
-    if (!FMouseAffectsLayer[n - 1]) continue;
+    if (!FChart.FMouseAffectsLayer[n - 1]) continue;
     if (FMouseAction == TMouseActMode::maZoomDrag)
       ZoomDragStep(n, X, Y);
     else
       PanStep(n, X, Y);
     if (alive.Dead()) return;
   }
-  SetSuppressPaint(batch.Close());
+  FChart.SetSuppressPaint(batch.Close());
   if (alive.Dead()) return;
-  RaiseZoomPan();
+  FChart.RaiseZoomPan();
 }
 
-void TCustomPlotvane::TrackZoomWindow(int& X, int& Y) {
-  const TChartArea area = ChartArea();
+void TInteraction::TrackZoomWindow(int& X, int& Y) {
+  const TChartArea area = FChart.ChartArea();
   if (X < area.Left) X = area.Left;
   if (X > area.Right) X = area.Right;
-  if (FIsometric) {
+  if (FChart.FIsometric) {
     // Square in pixels, in the quadrant the mouse is in.
     const std::int64_t dx = static_cast<std::int64_t>(X) - FWindowAnchor.X;
     const std::int64_t dy = static_cast<std::int64_t>(Y) - FWindowAnchor.Y;
@@ -239,8 +253,8 @@ void TCustomPlotvane::TrackZoomWindow(int& X, int& Y) {
   FWindowCorner = corner;
 }
 
-void TCustomPlotvane::XorWindowFrames(std::initializer_list<platform::TPoint> Corners) {
-  platform::TCanvas& canvas = *Canvas();
+void TInteraction::XorWindowFrames(std::initializer_list<platform::TPoint> Corners) {
+  platform::TCanvas& canvas = *FChart.Canvas();
   canvas.Pen()->SetMode(platform::TPenMode::pmXor);
   canvas.Pen()->SetColor(platform::RGB(255, 255, 255));
   canvas.Brush()->SetStyle(platform::TBrushStyle::bsClear);
@@ -250,15 +264,15 @@ void TCustomPlotvane::XorWindowFrames(std::initializer_list<platform::TPoint> Co
   canvas.Brush()->SetStyle(platform::TBrushStyle::bsSolid);
 }
 
-void TCustomPlotvane::SelectNearestCrossHair(int X, int Y) {
+void TInteraction::SelectNearestCrossHair(int X, int Y) {
   // Vertical lines are found by their horizontal distance, horizontal ones by their vertical
   // distance; on a tie the lower number wins, and with nothing to choose crosshair 1 is taken.
   long double best = 1.7e308L;
   FSelectedCrossHair = 1;
   for (int k = 1; k <= MaxCrossHairs; ++k) {
-    const TCrossHair& ch = *FCrossHairs[k - 1];
+    const TCrossHair& ch = *FChart.FCrossHairs[k - 1];
     int px, py;
-    WorldToPixel(ch.Layer(), ch.PosX(), ch.PosY(), px, py);
+    FChart.WorldToPixel(ch.Layer(), ch.PosX(), ch.PosY(), px, py);
     const TCrossHMode mode = ch.Mode();
     if (mode == TCrossHMode::chVert || mode == TCrossHMode::chBoth) {
       const std::uint64_t d = Square(px, X);
@@ -277,7 +291,7 @@ void TCustomPlotvane::SelectNearestCrossHair(int X, int Y) {
   }
 }
 
-void TCustomPlotvane::DragCrossHair(platform::TShiftState Shift, int X, int Y) {
+void TInteraction::DragCrossHair(platform::TShiftState Shift, int X, int Y) {
   if (!LeftHeld(Shift)) {
     FDragActive = false;
     return;
@@ -289,29 +303,29 @@ void TCustomPlotvane::DragCrossHair(platform::TShiftState Shift, int X, int Y) {
     return;
   }
   // A drag begun in another drag mode has chosen no crosshair; take the default one.
-  TCrossHair& ch = *FCrossHairs[std::clamp(FSelectedCrossHair, 1, MaxCrossHairs) - 1];
+  TCrossHair& ch = *FChart.FCrossHairs[std::clamp(FSelectedCrossHair, 1, MaxCrossHairs) - 1];
   double x, y;
-  PixelToWorld(ch.Layer(), X, Y, x, y);
+  FChart.PixelToWorld(ch.Layer(), X, Y, x, y);
   // Each setter notifies, and the repaint it may run raises events of its own.
-  const TLiveness::TWatch alive = Watch();
+  const TLiveness::TWatch alive = FChart.Watch();
   ch.SetPosX(x);
   if (alive.Dead()) return;
   ch.SetPosY(y);
   if (alive.Dead()) return;
-  Paint();
+  FChart.Paint();
   if (alive.Dead()) return;
-  if (OnCrossHairMove) OnCrossHairMove(this, &ch);
+  if (FChart.OnCrossHairMove) FChart.OnCrossHairMove(&FChart, &ch);
 }
 
-void TCustomPlotvane::SelectNearestTextLabel(int X, int Y) {
+void TInteraction::SelectNearestTextLabel(int X, int Y) {
   long double best = 1.7e308L;
   FSelectedTextLabel = 1;
   for (int k = 1; k <= MaxTextLabels; ++k) {
-    const TTextLabel& label = *FTextLabels[k - 1];
+    const TTextLabel& label = *FChart.FTextLabels[k - 1];
     if (label.Mode() == TTxtLblMode::tlOff || !label.Visible()) continue;
     // The anchor in control pixels: a coordinate not attached to the data is a pixel already.
     int wx, wy;
-    WorldToPixel(label.Layer(), label.PosX(), label.PosY(), wx, wy);
+    FChart.WorldToPixel(label.Layer(), label.PosX(), label.PosY(), wx, wy);
     const TTxtLblAttachMode attach = label.AttachToData();
     const bool worldX =
         attach == TTxtLblAttachMode::tlamXOnly || attach == TTxtLblAttachMode::tlamBoth;
@@ -327,46 +341,46 @@ void TCustomPlotvane::SelectNearestTextLabel(int X, int Y) {
   }
 }
 
-void TCustomPlotvane::DragTextLabel(platform::TShiftState Shift, int X, int Y) {
+void TInteraction::DragTextLabel(platform::TShiftState Shift, int X, int Y) {
   if (!LeftHeld(Shift)) {
     FDragActive = false;
-    FLegendDragging = false;
+    FChart.FLegendDragging = false;
     return;
   }
   if (!FDragActive) {
     RecordDragStart(X, Y);
-    if (!BeginLegendDrag(X, Y)) SelectNearestTextLabel(X, Y);
+    if (!FChart.BeginLegendDrag(X, Y)) SelectNearestTextLabel(X, Y);
     FDragActive = true;
     return;
   }
-  if (FLegendDragging) {
-    const TLiveness::TWatch alive = Watch();
-    FLegend->DragTo(X - FMarginLeft, Y - FMarginTop);
-    if (!alive.Dead()) Paint();
+  if (FChart.FLegendDragging) {
+    const TLiveness::TWatch alive = FChart.Watch();
+    FChart.FLegend->DragTo(X - FChart.FMarginLeft, Y - FChart.FMarginTop);
+    if (!alive.Dead()) FChart.Paint();
     return;
   }
   // The anchor jumps to the mouse; no grab offset is kept.
-  TTextLabel& label = *FTextLabels[std::clamp(FSelectedTextLabel, 1, MaxTextLabels) - 1];
+  TTextLabel& label = *FChart.FTextLabels[std::clamp(FSelectedTextLabel, 1, MaxTextLabels) - 1];
   double x, y;
-  PixelToWorld(label.Layer(), X, Y, x, y);
+  FChart.PixelToWorld(label.Layer(), X, Y, x, y);
   const TTxtLblAttachMode attach = label.AttachToData();
   const bool worldX =
       attach == TTxtLblAttachMode::tlamXOnly || attach == TTxtLblAttachMode::tlamBoth;
   const bool worldY =
       attach == TTxtLblAttachMode::tlamYOnly || attach == TTxtLblAttachMode::tlamBoth;
-  const TLiveness::TWatch alive = Watch();
+  const TLiveness::TWatch alive = FChart.Watch();
   label.SetPosX(worldX ? x : X);
   if (alive.Dead()) return;
   label.SetPosY(worldY ? y : Y);
   if (alive.Dead()) return;
-  Paint();
+  FChart.Paint();
   if (alive.Dead()) return;
-  if (OnTextLabelMove) OnTextLabelMove(this, &label);
+  if (FChart.OnTextLabelMove) FChart.OnTextLabelMove(&FChart, &label);
 }
 
-void TCustomPlotvane::ChooseCursor(int X, int Y) {
+void TInteraction::ChooseCursor(int X, int Y) {
   platform::TCursor cursor = platform::crDefault;
-  if (ChartArea().Contains(X, Y) && !FMouseCursorFixed) {
+  if (FChart.ChartArea().Contains(X, Y) && !FMouseCursorFixed) {
     switch (FMouseAction) {
       case TMouseActMode::maNone:
         cursor = platform::crCross;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
@@ -22,51 +23,51 @@ bool SameStart(const std::array<TDragStart, MaxLayers>& A,
 
 }  // namespace
 
-TCustomPlotvane::TViewRecorder::TViewRecorder(TCustomPlotvane& Chart)
-    : FChart(Chart), FAlive(Chart.Watch()), FOn(Chart.FViewHistory) {
-  if (FOn) FBefore = Chart.CurrentView();
+TInteraction::TViewRecorder::TViewRecorder(TInteraction& Interaction)
+    : FInteraction(Interaction), FAlive(Interaction.FChart.Watch()), FOn(Interaction.FViewHistory) {
+  if (FOn) FBefore = Interaction.CurrentView();
 }
 
-TCustomPlotvane::TViewRecorder::~TViewRecorder() {
+TInteraction::TViewRecorder::~TViewRecorder() {
   // A change that failed half way is no view the user chose.
   // Nor is one after which a handler destroyed the chart, or turned the history off.
-  if (FOn && std::uncaught_exceptions() == 0 && !FAlive.Dead() && FChart.FViewHistory)
-    FChart.RecordChange(FBefore);
+  if (FOn && std::uncaught_exceptions() == 0 && !FAlive.Dead() && FInteraction.FViewHistory)
+    FInteraction.RecordChange(FBefore);
 }
 
-TChartView TCustomPlotvane::CurrentView() const {
+TChartView TInteraction::CurrentView() const {
   TChartView view;
   for (int n = 0; n < MaxLayers; ++n) {
-    const TScaleProps& x = *FScalePropsX[n];
-    const TScaleProps& y = *FScalePropsY[n];
+    const TScaleProps& x = *FChart.FScalePropsX[n];
+    const TScaleProps& y = *FChart.FScalePropsY[n];
     view[n] = TLayerView{x.RangeLow(), y.RangeLow(), x.RangeHigh(), y.RangeHigh()};
   }
   return view;
 }
 
-void TCustomPlotvane::ApplyView(const TChartView& View) {
+void TInteraction::ApplyView(const TChartView& View) {
   const TChartView current = CurrentView();
-  const bool saved = FSuppressPaint;
-  FSuppressPaint = true;
+  const bool saved = FChart.FSuppressPaint;
+  FChart.FSuppressPaint = true;
   try {
     for (int n = 1; n <= MaxLayers; ++n) {
       const TLayerView& v = View[n - 1];
-      if (v != current[n - 1]) SetSingleLayerRange(n, v.LoX, v.LoY, v.HiX, v.HiY);
+      if (v != current[n - 1]) FChart.SetSingleLayerRange(n, v.LoX, v.LoY, v.HiX, v.HiY);
     }
   } catch (...) {
-    FSuppressPaint = saved;
+    FChart.FSuppressPaint = saved;
     throw;
   }
-  SetSuppressPaint(saved);
+  FChart.SetSuppressPaint(saved);
 }
 
-void TCustomPlotvane::SetViewHistory(bool Value) {
+void TInteraction::SetViewHistory(bool Value) {
   if (Value == FViewHistory) return;
   FViewHistory = Value;
   if (!Value) ClearViewHistory();
 }
 
-void TCustomPlotvane::SetViewHistoryDepth(int Value) {
+void TInteraction::SetViewHistoryDepth(int Value) {
   FViewHistoryDepth = std::clamp(Value, MinHistoryDepth, MaxHistoryDepth);
   const int excess = static_cast<int>(FViewEntries.size()) - FViewHistoryDepth;
   if (excess <= 0) return;
@@ -74,15 +75,15 @@ void TCustomPlotvane::SetViewHistoryDepth(int Value) {
   FViewIndex = std::max(FViewIndex - excess, 0);
 }
 
-void TCustomPlotvane::ClearViewHistory() {
+void TInteraction::ClearViewHistory() {
   const bool had = !FViewEntries.empty();
   FViewEntries.clear();
   FViewIndex = -1;
   FHomeView.reset();
-  if (had) RaiseViewChange();
+  if (had) FChart.RaiseViewChange();
 }
 
-void TCustomPlotvane::PushView(const TChartView& View) {
+void TInteraction::PushView(const TChartView& View) {
   // Off means nothing is kept, whatever asks to record.
   if (!FViewHistory) return;
   if (FViewIndex >= 0 && FViewEntries[FViewIndex] == View) return;
@@ -95,24 +96,24 @@ void TCustomPlotvane::PushView(const TChartView& View) {
   if (!FHomeView) FHomeView = FViewEntries.front();
 }
 
-void TCustomPlotvane::RecordView() {
+void TInteraction::RecordView() {
   const int count = ViewHistoryCount();
   const int index = FViewIndex;
   PushView(CurrentView());
-  if (count != ViewHistoryCount() || index != FViewIndex) RaiseViewChange();
+  if (count != ViewHistoryCount() || index != FViewIndex) FChart.RaiseViewChange();
 }
 
-void TCustomPlotvane::RecordChange(const TChartView& Before) {
+void TInteraction::RecordChange(const TChartView& Before) {
   const TChartView after = CurrentView();
   if (after == Before) return;
   // The view the change started from belongs in the history too: the first one, or one that
   // code set without recording it.
   PushView(Before);
   PushView(after);
-  RaiseViewChange();
+  FChart.RaiseViewChange();
 }
 
-void TCustomPlotvane::RecordDragIfOn(platform::TMouseButton Button) {
+void TInteraction::RecordDragIfOn(platform::TMouseButton Button) {
   if (!FViewHistory || Button != platform::TMouseButton::mbLeft || !FDragActive) return;
   if (FMouseAction != TMouseActMode::maPan && FMouseAction != TMouseActMode::maPanHoriz &&
       FMouseAction != TMouseActMode::maPanVert && FMouseAction != TMouseActMode::maZoomDrag)
@@ -129,31 +130,31 @@ void TCustomPlotvane::RecordDragIfOn(platform::TMouseButton Button) {
   RecordChange(before);
 }
 
-bool TCustomPlotvane::GoToView(int Index) {
+bool TInteraction::GoToView(int Index) {
   if (Index < 0 || Index >= ViewHistoryCount()) return false;
   FViewIndex = Index;
   // The repaint and OnZoomPan run handlers, which may destroy the chart.
-  const TLiveness::TWatch alive = Watch();
+  const TLiveness::TWatch alive = FChart.Watch();
   ApplyView(FViewEntries[Index]);
   if (alive.Dead()) return true;
-  RaiseZoomPan();
+  FChart.RaiseZoomPan();
   if (alive.Dead()) return true;
-  RaiseViewChange();
+  FChart.RaiseViewChange();
   return true;
 }
 
-bool TCustomPlotvane::ZoomBack() {
+bool TInteraction::ZoomBack() {
   // Ranges changed in code since the last entry are a view of their own: Back returns to the
   // entry, not past it.
   if (FViewIndex >= 0 && CurrentView() != FViewEntries[FViewIndex]) return GoToView(FViewIndex);
   return CanZoomBack() && GoToView(FViewIndex - 1);
 }
 
-bool TCustomPlotvane::ZoomForward() {
+bool TInteraction::ZoomForward() {
   return CanZoomForward() && GoToView(FViewIndex + 1);
 }
 
-bool TCustomPlotvane::ZoomHome() {
+bool TInteraction::ZoomHome() {
   if (!FHomeView) return false;
   const TChartView before = CurrentView();
   if (FViewIndex >= 0 && before != FViewEntries[FViewIndex]) PushView(before);

@@ -2,42 +2,42 @@
 // the view history.
 #include <cmath>
 
+#include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
 
 using platform::TShiftStateItem;
 
-void TCustomPlotvane::SetKeyboardNavigation(bool Value) {
+void TInteraction::SetKeyboardNavigation(bool Value) {
   FKeyboardNavigation = Value;
   // Tab reaches a chart that listens to keys; turning the keys off leaves TabStop to its owner.
-  if (Value) SetTabStop(true);
+  if (Value) FChart.SetTabStop(true);
 }
 
-void TCustomPlotvane::AssignNavigationSettings(const TCustomPlotvane& Source) {
+void TInteraction::AssignNavigationSettings(const TInteraction& Source) {
   FWheelZoom = Source.FWheelZoom;
   FWheelZoomFactor = Source.FWheelZoomFactor;
   FWheelZoomDirection = Source.FWheelZoomDirection;
   SetViewHistoryDepth(Source.FViewHistoryDepth);
   SetViewHistory(Source.FViewHistory);
   SetKeyboardNavigation(Source.FKeyboardNavigation);
-  OnViewChange = Source.OnViewChange;
 }
 
-void TCustomPlotvane::TakeFocusOnClick() {
-  if (FKeyboardNavigation && !Focused()) SetFocus();
+void TInteraction::TakeFocusOnClick() {
+  if (FKeyboardNavigation && !FChart.Focused()) FChart.SetFocus();
 }
 
-void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
+void TInteraction::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
   // Handlers (OnKeyDown, and those the navigation's repaint runs) may destroy the chart.
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::KeyDown(Key, Shift);
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::KeyDown(Key, Shift);
   if (alive.Dead()) return;
   FSkipZoomChar = false;
   // The chart asks for Tab but has no use for it: it moves the focus on, so the keyboard is
   // never trapped in the chart, with the navigation on or off.
   if (Key == platform::VK_TAB) {
-    FocusNextControl(!Shift.Contains(TShiftStateItem::ssShift));
+    FChart.FocusNextControl(!Shift.Contains(TShiftStateItem::ssShift));
     Key = 0;
     return;
   }
@@ -77,9 +77,9 @@ void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
   Key = 0;
 }
 
-void TCustomPlotvane::KeyPress(char& Key) {
-  const TLiveness::TWatch alive = Watch();
-  TCustomControl::KeyPress(Key);
+void TInteraction::KeyPress(char& Key) {
+  const TLiveness::TWatch alive = FChart.Watch();
+  FChart.platform::TCustomControl::KeyPress(Key);
   if (alive.Dead() || !FKeyboardNavigation || (Key != '+' && Key != '-')) return;
   // The main keyboard's plus and minus are known by the character they type, whatever the
   // layout puts them on.
@@ -89,7 +89,7 @@ void TCustomPlotvane::KeyPress(char& Key) {
   Key = 0;
 }
 
-void TCustomPlotvane::PanByKeys(int StepsX, int StepsY) {
+void TInteraction::PanByKeys(int StepsX, int StepsY) {
   // A tenth of the span per key; a logarithmic axis moves by a tenth of its logarithmic span.
   const auto shift = [](const TScaleProps& Axis, int Steps, long double& Lo, long double& Hi) {
     Lo = Axis.RangeLow();
@@ -108,25 +108,25 @@ void TCustomPlotvane::PanByKeys(int StepsX, int StepsY) {
   };
   ChangeRanges([&] {
     for (int n = 1; n <= MaxLayers; ++n) {
-      if (!FMouseAffectsLayer[n - 1]) continue;
+      if (!FChart.FMouseAffectsLayer[n - 1]) continue;
       long double loX, hiX, loY, hiY;
-      shift(*FScalePropsX[n - 1], StepsX, loX, hiX);
-      shift(*FScalePropsY[n - 1], StepsY, loY, hiY);
-      SetLayerRange(n, loX, loY, hiX, hiY);
+      shift(*FChart.FScalePropsX[n - 1], StepsX, loX, hiX);
+      shift(*FChart.FScalePropsY[n - 1], StepsY, loY, hiY);
+      FChart.SetLayerRange(n, loX, loY, hiX, hiY);
     }
   });
 }
 
-void TCustomPlotvane::ZoomAtCentre(double Factor) {
+void TInteraction::ZoomAtCentre(double Factor) {
   const auto centre = [](const TScaleProps& Axis) -> long double {
     const long double lo = Axis.RangeLow(), hi = Axis.RangeHigh();
     return Axis.Logarithmic() && lo > 0 && hi > 0 ? std::sqrt(lo * hi) : (lo + hi) / 2;
   };
   ChangeRanges([&] {
     for (int n = 1; n <= MaxLayers; ++n) {
-      if (!FMouseAffectsLayer[n - 1]) continue;
-      ZoomLayerAbout(n, centre(*FScalePropsX[n - 1]), centre(*FScalePropsY[n - 1]), Factor,
-                     FWheelZoomDirection);
+      if (!FChart.FMouseAffectsLayer[n - 1]) continue;
+      ZoomLayerAbout(n, centre(*FChart.FScalePropsX[n - 1]), centre(*FChart.FScalePropsY[n - 1]),
+                     Factor, FWheelZoomDirection);
     }
   });
 }

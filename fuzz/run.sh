@@ -43,10 +43,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 #   scale-position-overflow TScaleDrawer::DateLine adds the label height to an axis position near
 #                           INT_MAX in int (plotvane/scale/ScaleDraw.cpp); the scale fuzzer keeps
 #                           positions and margins within 2^24 while this is listed
-#   finite-ranges-min-range an axis's SetMinRange takes an infinite or NaN value and widens the
-#                           range to it
-known=destroy-in-wheel,destroy-in-export,destroy-after-failed-assign,finite-ranges-min-range
-known+=,scale-position-overflow
+known=destroy-in-wheel,destroy-in-export,destroy-after-failed-assign,scale-position-overflow
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

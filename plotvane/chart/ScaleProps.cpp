@@ -141,7 +141,7 @@ void TScaleProps::SetScalePos(int Value) {
 }
 
 void TScaleProps::SetMinRange(double Value) {
-  if (Value <= 1e-100) return;
+  if (!std::isfinite(Value) || Value <= 1e-100) return;
   FMinRange = Value;
   if (std::abs(FRangeHigh - FRangeLow) >= Value) return;
   const double centre = (FRangeHigh + FRangeLow) / 2;

@@ -1,5 +1,7 @@
 // The property objects: setter rules, notifications, copying and the objects' edge cases.
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 #include "plotvane/chart/Plotvane.h"
 
@@ -45,9 +47,12 @@ TEST(ModelScaleProps, MinRangeWidensAboutTheCentreOnlyWhenNeeded) {
   EXPECT_EQ(p.RangeLow(), -0.5);
   EXPECT_EQ(p.RangeHigh(), 1.5);
   EXPECT_EQ(changes.Count, 1);
-  for (double ignored : {0.0, 1e-100, -3.0}) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double ignored : {0.0, 1e-100, -3.0, inf, -inf, std::nan("")}) {
     p.SetMinRange(ignored);
     EXPECT_EQ(p.MinRange(), 2) << ignored;
+    EXPECT_EQ(p.RangeLow(), -0.5) << ignored;
+    EXPECT_EQ(p.RangeHigh(), 1.5) << ignored;
   }
   EXPECT_EQ(changes.Count, 1);
 }

@@ -343,6 +343,15 @@ const TDestroyCase kPlatformDestroyCases[] = {
        OwnedMenu(*d.Chart)->OnClick = [f = d.Destroy()](platform::TObject*) { f(); };
      },
      RightClickWithMenuHandler},
+    {"WheelWithWheelDownHandler",
+     [](TDoomedChart& d) {
+       d.Chart->OnMouseWheel = [f = d.Destroy()](platform::TObject*, TShiftState, int,
+                                                 platform::TPoint, bool&) { f(); };
+       d.Chart->OnMouseWheelDown = [](platform::TObject*, TShiftState, platform::TPoint, bool&) {};
+     },
+     [](TDoomedChart& d) {
+       d.Chart->DoMouseWheel(TShiftState{}, -120, {150, 150});
+     }},
     {"RightReleaseOfAZoomWindow",
      [](TDoomedChart& d) {
        OwnedMenu(*d.Chart);

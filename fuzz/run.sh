@@ -31,8 +31,6 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 # Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
 # the charts inside that event (resize, click, release, context-popup, wheel and export are
 # understood).
-#   destroy-in-export       a render event handler that destroys the chart during SaveToFile or
-#                           CopyToClipboard: the export then tells the freed chart's observer
 #   destroy-after-failed-assign
 #                           Assign from a chart whose repaint throws (a logarithmic axis at 0..1)
 #                           stops after copying the first axis object together with the source's
@@ -41,7 +39,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 #   scale-position-overflow TScaleDrawer::DateLine adds the label height to an axis position near
 #                           INT_MAX in int (plotvane/scale/ScaleDraw.cpp); the scale fuzzer keeps
 #                           positions and margins within 2^24 while this is listed
-known=destroy-in-export,destroy-after-failed-assign,scale-position-overflow
+known=destroy-after-failed-assign,scale-position-overflow
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

@@ -108,6 +108,8 @@ void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AH
   if (!platform::PictureFormatOf(FileName, format))
     throw EZRBPlotvaneError("Cannot save the chart as \"" + FileName +
                             "\": name a .png, .bmp, .jpg, .jpeg, .svg or .pdf file");
+  // The render events of the export may destroy the chart; then nobody is left to tell.
+  const TLiveness::TWatch alive = Watch();
   try {
     platform::TBitmap picture;
     if (platform::IsVectorFormat(format)) {
@@ -123,14 +125,15 @@ void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AH
   } catch (const platform::EInvalidGraphic& e) {
     throw EZRBPlotvaneError(e.what());
   }
-  if (FObserver != nullptr) FObserver->Exported(FileName);
+  if (!alive.Dead() && FObserver != nullptr) FObserver->Exported(FileName);
 }
 
 void TCustomPlotvane::CopyToClipboard(int AWidth, int AHeight) {
   platform::TBitmap picture;
+  const TLiveness::TWatch alive = Watch();
   RenderPicture(picture, AWidth, AHeight);
   platform::CopyBitmapToClipboard(picture);
-  if (FObserver != nullptr) FObserver->Exported(std::string());
+  if (!alive.Dead() && FObserver != nullptr) FObserver->Exported(std::string());
 }
 
 }  // namespace zrb

@@ -3,7 +3,10 @@
 // return without touching itself, and a repaint asked for during a paint must not nest.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -352,6 +355,23 @@ const TDestroyCase kPlatformDestroyCases[] = {
      [](TDoomedChart& d) {
        d.Chart->DoMouseWheel(TShiftState{}, -120, {150, 150});
      }},
+    {"DataRenderedDuringSaveToFile",
+     [](TDoomedChart& d) {
+       d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,
+                                                   int) { f(); };
+     },
+     [](TDoomedChart& d) {
+       const auto file = std::filesystem::temp_directory_path() /
+                         ("plotvane-doomed-" + std::to_string(::getpid()) + ".png");
+       d.Chart->SaveToFile(file.string());
+       std::filesystem::remove(file);
+     }},
+    {"DataRenderedDuringCopyToClipboard",
+     [](TDoomedChart& d) {
+       d.Chart->OnDataRendered = [f = d.Destroy()](platform::TObject*, platform::TCanvas*, int,
+                                                   int) { f(); };
+     },
+     [](TDoomedChart& d) { d.Chart->CopyToClipboard(); }},
     {"RightReleaseOfAZoomWindow",
      [](TDoomedChart& d) {
        OwnedMenu(*d.Chart);

@@ -340,11 +340,10 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, bool 
         try {
           C.Assign(Other);
         } catch (const std::exception&) {
-          // A copy cut short by the source's error may leave C's objects reporting to the
-          // source: neither chart is reused, and with the fault known none is destroyed.
+          // A copy cut short by the source's error leaves C half copied: neither chart is
+          // reused.
           for (TChartSlot* slot : TChartSlot::All())
             slot->Dirty = true;
-          if (KnownFault("destroy-after-failed-assign")) SpareCharts() = true;
           throw;
         }
         break;

@@ -31,15 +31,10 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 # Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
 # the charts inside that event (resize, click, release, context-popup, wheel and export are
 # understood).
-#   destroy-after-failed-assign
-#                           Assign from a chart whose repaint throws (a logarithmic axis at 0..1)
-#                           stops after copying the first axis object together with the source's
-#                           change handler; once the source is destroyed, that axis's setters call
-#                           into freed memory (the handlers fuzzer then destroys no chart)
 #   scale-position-overflow TScaleDrawer::DateLine adds the label height to an axis position near
 #                           INT_MAX in int (plotvane/scale/ScaleDraw.cpp); the scale fuzzer keeps
 #                           positions and margins within 2^24 while this is listed
-known=destroy-after-failed-assign,scale-position-overflow
+known=scale-position-overflow
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

@@ -1,5 +1,6 @@
 // Construction, destruction, loading, copying, the paint guard and the property setters.
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -276,6 +277,17 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   // that may destroy either chart.
   const TLiveness::TWatch alive = Watch();
   const TLiveness::TWatch sourceAlive = src->Watch();
+  // A repaint that throws (a logarithmic axis at 0..1) ends the copy part way, with the objects
+  // copied so far still reporting to the Source: they report to this chart before the error
+  // leaves, as the Source may be gone by their next change.
+  struct TReconnectOnError {
+    TCustomPlotvane& Chart;
+    const TLiveness::TWatch& Alive;
+    const int Pending = std::uncaught_exceptions();
+    ~TReconnectOnError() {
+      if (std::uncaught_exceptions() > Pending && !Alive.Dead()) Chart.ConnectHandlers();
+    }
+  } reconnect{*this, alive};
   for (int n = 0; n < MaxLayers && !sourceAlive.Dead(); ++n) {
     // A copied scale would raise its tick events through the Source's chart, which a handler may
     // destroy while this chart's scales still draw; they report to this chart from the start.

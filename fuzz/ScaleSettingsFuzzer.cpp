@@ -5,12 +5,9 @@
 #include "plotvane/scale/Scale.h"
 
 namespace {
-// A pixel position or margin of the axis. While the fault "scale-position-overflow" is known (the
-// drawer adds label sizes to an axis position near INT_MAX in int), positions stay within 2^24.
+// A pixel position or margin of the axis: any int.
 int Position(fuzz::TFuzzInput& In) {
-  const int v = In.Int();
-  static const bool bounded = fuzz::KnownFault("scale-position-overflow");
-  return bounded ? std::clamp(v, -(1 << 24), 1 << 24) : v;
+  return In.Int();
 }
 }  // namespace
 

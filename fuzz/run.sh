@@ -31,10 +31,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 # Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
 # the charts inside that event (resize, click, release, context-popup, wheel and export are
 # understood).
-#   scale-position-overflow TScaleDrawer::DateLine adds the label height to an axis position near
-#                           INT_MAX in int (plotvane/scale/ScaleDraw.cpp); the scale fuzzer keeps
-#                           positions and margins within 2^24 while this is listed
-known=scale-position-overflow
+known=
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

@@ -104,14 +104,13 @@ void TScaleDrawer::Text(long long X, long long Y, const std::string& Text) {
   C.TextOut(SafeCoord(X), SafeCoord(Y), Text);
 }
 
-void TScaleDrawer::HorizLabel(int X, int AxisPos, const std::string& Label) {
+void TScaleDrawer::HorizLabel(int X, long long AxisPos, const std::string& Label) {
   const platform::TSize size = C.TextExtent(Label);
   const long long half = size.cx / 2;
   const long long x = X;
   const long long w = S.Width();
   const long long xText = x + half >= w - 2 ? w - 2 * half - 2 : x - std::min(half, x - 2);
-  const long long yText = FDirY > 0 ? static_cast<long long>(AxisPos) + 7
-                                    : static_cast<long long>(AxisPos) - 7 - size.cy;
+  const long long yText = FDirY > 0 ? AxisPos + 7 : AxisPos - 7 - size.cy;
   Text(xText, yText, Label);
 }
 
@@ -128,7 +127,7 @@ void TScaleDrawer::DateLine(const TTick& Tick, platform::TPoint At) {
   BeforeLabel(Tick.Value, text);
   const platform::TSize size = C.TextExtent(text);
   if (FHorizontal) {
-    HorizLabel(At.X, FAxisPos + (FDirY > 0 ? size.cy : -size.cy), text);
+    HorizLabel(At.X, static_cast<long long>(FAxisPos) + (FDirY > 0 ? size.cy : -size.cy), text);
   } else {
     const long long x = FDirX > 0 ? static_cast<long long>(FAxisPos) + 8
                                   : static_cast<long long>(FAxisPos) - size.cx - 8;

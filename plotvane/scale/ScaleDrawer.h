@@ -33,7 +33,7 @@ class TScaleDrawer {
   // Horizontal scales: centred under X, kept inside the control; vertical scales: beside the
   // axis, the text's top CentreHeight / 2 above Y.
   void LabelAt(platform::TPoint At, const std::string& Text, int CentreHeight);
-  void HorizLabel(int X, int AxisPos, const std::string& Text);
+  void HorizLabel(int X, long long AxisPos, const std::string& Text);
   // The date under a time-of-day label, one line beyond it.
   void DateLine(const TTick& Tick, platform::TPoint At);
   void Text(long long X, long long Y, const std::string& Text);

@@ -2,6 +2,8 @@
 // calendar sequences, their labels and date lines, and the messages.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "ScaleHarness.h"
 #include "plotvane/scale/DateTimeText.h"
 
@@ -48,6 +50,23 @@ TEST_F(DateScale, OneDayInFourIntervalsGetsSixHourSteps) {
   EXPECT_EQ(vtexts[0].Y, y0 - 8);
   EXPECT_EQ(vtexts[1].Y, y0 - 24);
   EXPECT_EQ(vtexts[1].X, 28);
+}
+
+// An axis line at either end of the int range: the date line, one text line further out than
+// the time label, stays on the axis's side however far out it is, never wrapped to the other.
+TEST_F(DateScale, DateLineOfAnAxisAtTheEndsOfTheIntRange) {
+  for (const ST type : {ST::sctXB, ST::sctXT}) {
+    for (const int pos :
+         {std::numeric_limits<int>::max() - 5, std::numeric_limits<int>::min() + 5}) {
+      Setup(type, Day, Day + 1);
+      Scale.SetMinTicks(4);
+      Log.clear();
+      Scale.DrawHorizScale(*Bitmap.Canvas(), pos);
+      const auto texts = Entries(TEntry::Text);
+      ASSERT_GE(texts.size(), 2u);
+      EXPECT_EQ(texts[1].Y > 0, pos > 0) << static_cast<int>(type) << " at " << pos;
+    }
+  }
 }
 
 struct ModeCase {

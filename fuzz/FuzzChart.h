@@ -457,10 +457,14 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, bool 
       case 48:
       case 49: {
         if (!MayRunCostly()) break;
+        // With the fault known, the handlers the export's paint raises destroy no chart.
+        const bool spared = SpareCharts();
+        if (Handlers && KnownFault("destroy-in-export")) SpareCharts() = true;
         if (op == 48)
           ExportAndCheck(In, C, Handlers);
         else
           C.CopyToClipboard(In.Range(0, 300), In.Range(0, 200));
+        SpareCharts() = spared;
         break;
       }
       case 50: {

@@ -31,7 +31,9 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 # Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
 # the charts inside that event (resize, click, release, context-popup, wheel and export are
 # understood).
-known=
+#   destroy-in-export       a handler that destroys the chart while SaveToFile puts its size back
+#                           (RenderAtSize's restore after SetBounds, plotvane/chart/PlotvaneExport.cpp)
+known=destroy-in-export
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

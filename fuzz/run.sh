@@ -31,9 +31,8 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 # Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
 # the charts inside that event (resize, click, release, context-popup, wheel and export are
 # understood).
-#   destroy-in-export       a handler that destroys the chart while SaveToFile puts its size back
-#                           (RenderAtSize's restore after SetBounds, plotvane/chart/PlotvaneExport.cpp)
-known=destroy-in-export
+# None is open now.
+known=
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

@@ -83,7 +83,8 @@ EOF
     setup
     cmake --preset asan >/dev/null
     cmake --build --preset asan
-    ctest --preset asan
+    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+      ctest --preset asan
     ;;
   *)
     echo "usage: $0 setup|build|run|test|asan" >&2

@@ -165,13 +165,14 @@ TEST(WidePenRows, MatchEveryDiscRowAtEveryVertex) {
   // Discs that just cover the bitmap, or just fail to at a corner.
   for (const TPoint centre : {TPoint{30, 23}, TPoint{0, 0}, TPoint{70, -10}}) {
     for (int width = 60; width <= 200; ++width) {
-      EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::WidePenRows, 61, 47, [&](TBitmap& Target) {
-                  TCanvas& canvas = *Target.Canvas();
-                  canvas.Pen()->SetWidth(width);
-                  canvas.Pen()->SetMode(TPenMode::pmXor);
-                  canvas.MoveTo(centre.X, centre.Y);
-                  canvas.LineTo(centre.X + 300, centre.Y + 1);
-                }))
+      EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::WidePenRows, 61, 47,
+                                       [&](TBitmap& Target) {
+                                         TCanvas& canvas = *Target.Canvas();
+                                         canvas.Pen()->SetWidth(width);
+                                         canvas.Pen()->SetMode(TPenMode::pmXor);
+                                         canvas.MoveTo(centre.X, centre.Y);
+                                         canvas.LineTo(centre.X + 300, centre.Y + 1);
+                                       }))
           << "width " << width << " at " << centre.X << ", " << centre.Y;
     }
   }

@@ -128,8 +128,7 @@ QtWidgetHost::~QtWidgetHost() {
   // window meanwhile, since the parent it had may go now, and Qt finishes the paint within that
   // window.
   if (FWidget && QtPaintScope::Painting(FWidget)) {
-    if (QWidget* window = FWidget->window(); window != FWidget.data())
-      FWidget->setParent(window);
+    if (QWidget* window = FWidget->window(); window != FWidget.data()) FWidget->setParent(window);
     FWidget->hide();
     FWidget->deleteLater();
     return;

@@ -31,10 +31,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 # Take a name out once its fault is mended. "destroy-in-<event>" makes the handlers fuzzer spare
 # the charts inside that event (resize, click, release, context-popup, wheel and export are
 # understood).
-#   export-keeps-ranges     an export that changes a layer's ranges (ChartOperations finds it
-#                           within a minute at seed 1): the restore after RenderAtSize in
-#                           plotvane/chart/PlotvaneExport.cpp leaves another range than before
-known=export-keeps-ranges
+known=
 export FUZZ_KNOWN=${FUZZ_KNOWN-$known}
 
 # No window system, ever.

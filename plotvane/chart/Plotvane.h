@@ -768,6 +768,9 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // The rule for all 16 layers with one repaint; false when a handler destroyed the chart.
   bool ApplyIsometricRules();
   void SetAxisScaleMargins(int Layer);
+  // Puts back ranges the chart held before, exactly: they were valid when stored, so neither
+  // MinRange nor the isometric rule, which may have been set or changed since, has a say.
+  void RestoreRanges(const TChartView& View);
 
   // --- display list ---
   TDisplayList FDisplayList;

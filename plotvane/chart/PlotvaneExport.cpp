@@ -54,15 +54,11 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
     // program; the next paint reports it.
     // The control's own size, even where it is below the margins' minimum.
     FExactBounds = true;
-    // The resize and the range setters raise events too, whose handlers may destroy the chart.
+    // The resize raises events too, whose handlers may destroy the chart.
     try {
       if (resize) SetBounds(left, top, width, height);
       if (alive.Dead()) return;
-      if (CurrentView() != view)
-        for (int n = 1; n <= MaxLayers && !alive.Dead(); ++n) {
-          const TLayerView& v = view[n - 1];
-          SetSingleLayerRange(n, v.LoX, v.LoY, v.HiX, v.HiY);
-        }
+      if (CurrentView() != view) RestoreRanges(view);
     } catch (const std::exception&) {
     }
     if (alive.Dead()) return;

@@ -150,6 +150,24 @@ void TCustomPlotvane::SetSingleLayerRange(int Layer, long double LoX, long doubl
   UpdateMapping();
 }
 
+void TCustomPlotvane::RestoreRanges(const TChartView& View) {
+  // The scales' setters notify, and a handler of theirs may destroy the chart.
+  const TLiveness::TWatch alive = Watch();
+  for (int n = 1; n <= MaxLayers; ++n) {
+    const TLayerView& v = View[n - 1];
+    TScaleProps& x = *FScalePropsX[n - 1];
+    TScaleProps& y = *FScalePropsY[n - 1];
+    x.FRangeLow = v.LoX;
+    x.FRangeHigh = v.HiX;
+    y.FRangeLow = v.LoY;
+    y.FRangeHigh = v.HiY;
+    CopyScaleProps(*FScaleX[n - 1], x);
+    CopyScaleProps(*FScaleY[n - 1], y);
+    if (alive.Dead()) return;
+  }
+  UpdateMapping();
+}
+
 void TCustomPlotvane::SetLayerRange(int Layer, long double LoX, long double LoY, long double HiX,
                                     long double HiY) {
   if (Layer < 1 || Layer > MaxLayers) return;

@@ -222,6 +222,25 @@ TEST_F(ExportTest, AnotherSizeIsLaidOutAsAChartOfThatSizeAndTheChartStaysAsItWas
   EXPECT_EQ(resizes, 0);
 }
 
+TEST_F(ExportTest, RangesComeBackExactlyWhateverTheRulesSetSinceAllowNow) {
+  // A span held from before MinRange grew past it, and an isometric chart whose rule the export's
+  // other size re-derives: the restore must not refuse the old span or derive it again.
+  Chart->SetLayerRange(2, 0, 0.25, 1, 0.75);
+  Chart->LayerScaleY(2)->SetMinRange(2);
+  Chart->SetIsometric(true);
+  Chart->SetLayerRange(3, -5, 1, 5, 3);
+  Chart->LayerScaleY(3)->SetMinRange(100);
+  Chart->Paint();
+  const TChartView view = Chart->CurrentView();
+  platform::TBitmap control;
+  control.Assign(&Chart->ControlBitmap());
+  for (const char* name : {"iso.png", "iso.svg"}) {
+    Chart->SaveToFile((Dir / name).string(), 283, 275);
+    EXPECT_EQ(Chart->CurrentView(), view) << name;
+    EXPECT_TRUE(SamePixels(Chart->ControlBitmap(), control)) << name;
+  }
+}
+
 TEST_F(ExportTest, AChartNeverShownExportsAndStaysUnpainted) {
   auto hidden = MakeChart(false);
   hidden->SaveToFile((Dir / "hidden.png").string());

@@ -180,11 +180,12 @@ bool TCustomPlotvane::RestoreFrame(bool DataAreaFollows) {
     return false;
   }
   // Where the data area's picture lay last time; it is drawn there again right after.
+  const TChartArea area = ChartArea();
   const platform::TRect hole =
-      DataAreaFollows ? platform::TRect{FMarginLeft, FMarginTop,
-                                        SaturatingAdd(FMarginLeft, FChartBitmap->Width()),
-                                        SaturatingAdd(FMarginTop, FChartBitmap->Height())}
-                      : platform::TRect{};
+      DataAreaFollows
+          ? platform::TRect{area.Left, area.Top, SaturatingAdd(area.Left, FChartBitmap->Width()),
+                            SaturatingAdd(area.Top, FChartBitmap->Height())}
+          : platform::TRect{};
   if (!FFramePicture->Restore(*FControlBitmap, hole)) return false;
   FFramePicture->RestoreTicks(FrameAxesInOrder());
   return true;
@@ -199,11 +200,12 @@ std::array<TScale*, FrameAxes> TCustomPlotvane::FrameAxesInOrder() {
 }
 
 void TCustomPlotvane::SettleFrame() {
+  const TChartArea area = ChartArea();
   if (FFramePicture)
     FFramePicture->Settle(
         *FControlBitmap,
-        platform::TRect{FMarginLeft, FMarginTop, SaturatingAdd(FMarginLeft, FChartBitmap->Width()),
-                        SaturatingAdd(FMarginTop, FChartBitmap->Height())});
+        platform::TRect{area.Left, area.Top, SaturatingAdd(area.Left, FChartBitmap->Width()),
+                        SaturatingAdd(area.Top, FChartBitmap->Height())});
 }
 
 // Whether drawing the scale calls code of the program: its render events, or tick events that

@@ -355,7 +355,8 @@ void TInteraction::DragTextLabel(platform::TShiftState Shift, int X, int Y) {
   }
   if (FChart.FLegendDragging) {
     const TLiveness::TWatch alive = FChart.Watch();
-    FChart.FLegend->DragTo(X - FChart.FMarginLeft, Y - FChart.FMarginTop);
+    const TChartArea area = FChart.ChartArea();
+    FChart.FLegend->DragTo(X - area.Left, Y - area.Top);
     if (!alive.Dead()) FChart.Paint();
     return;
   }

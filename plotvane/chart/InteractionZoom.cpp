@@ -120,10 +120,9 @@ void TInteraction::PanStep(int Layer, int X, int Y) {
   const TDragStart& s = FDragStart[Layer - 1];
   const TScaleProps& sx = *FChart.FScalePropsX[Layer - 1];
   const TScaleProps& sy = *FChart.FScalePropsY[Layer - 1];
-  const long double a =
-      FChart.Width() - FChart.FMarginLeft - FChart.FMarginRight - FChart.FShadowWidth;
-  const long double b =
-      FChart.Height() - FChart.FMarginTop - FChart.FMarginBottom - FChart.FShadowWidth;
+  const TChartArea area = FChart.ChartArea();
+  const long double a = area.SpanX();
+  const long double b = area.SpanY();
   const long double movedX = static_cast<long double>(X) - s.X;
   const long double movedY = static_cast<long double>(Y) - s.Y;
 

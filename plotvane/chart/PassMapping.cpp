@@ -16,8 +16,8 @@ int TLinearAxis::Exact(double V) const {
 
 TPassMapping::TPassMapping(const TCustomPlotvane& Chart, int OffsetX, int OffsetY)
     : FChart(Chart),
-      FShiftX(static_cast<long long>(OffsetX) - Chart.MarginLeft()),
-      FShiftY(static_cast<long long>(OffsetY) - Chart.MarginTop()) {
+      FShiftX(static_cast<long long>(OffsetX) - Chart.ChartArea().Left),
+      FShiftY(static_cast<long long>(OffsetY) - Chart.ChartArea().Top) {
   static_assert(std::tuple_size_v<decltype(FLayers)> == MaxLayers);
   for (int layer = 1; layer <= MaxLayers; ++layer) {
     TLayer& l = FLayers[static_cast<std::size_t>(layer - 1)];

@@ -20,6 +20,7 @@
 #include "plotvane/base/CrossHair.h"
 #include "plotvane/base/Errors.h"
 #include "plotvane/base/Liveness.h"
+#include "plotvane/chart/ChartArea.h"
 #include "plotvane/chart/ChartObserver.h"
 #include "plotvane/chart/ChartProps.h"
 #include "plotvane/chart/DisplayList.h"
@@ -103,19 +104,8 @@ enum class TCaptionAnchorVert {
 enum class TShadowStyle { ssFlying, ssBox };
 enum class TTextBkg { tbClear, tbSolid };
 
-// The ChartArea in control (client) pixels. Unlike platform::TRect both edges belong to it.
 struct TFrameKey;
 class TFramePicture;
-
-struct TChartArea {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  int Width() const { return Right - Left + 1; }
-  int Height() const { return Bottom - Top + 1; }
-  bool Contains(int X, int Y) const { return Left <= X && X <= Right && Top <= Y && Y <= Bottom; }
-};
 
 // Per-layer coefficients between world values and control pixels, in extended precision.
 struct TLayerMapping {
@@ -261,7 +251,9 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // Layers, ranges and coordinate mapping (PlotvaneMapping.cpp)
   // ============================================================================================
   // The data area in control pixels: left MarginLeft, top MarginTop, right
-  // Width - MarginRight - ShadowWidth, bottom Height - MarginBottom - ShadowWidth.
+  // Width - MarginRight - ShadowWidth, bottom Height - MarginBottom - ShadowWidth. The one place
+  // that works it out: the mapping, the pictures, the frame, the caption, the scales' margins
+  // and the mouse all read it from here.
   TChartArea ChartArea() const;
   // Recomputes the coefficients of all 16 layers (nothing while loading). Throws
   // EZRBPlotvaneError "Logarithmic axis must not be negative." at the first logarithmic axis with
@@ -761,13 +753,24 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // mapping, RepaintRule.
   enum class TMarginSide { Left, Right, Top, Bottom, Shadow };
   void MarginChanged(TMarginSide Side);
+  // The smallest size SetBounds gives the control: the margins, the shadow and a data area of
+  // 81 x 21 pixels.
+  long long MinimumWidth() const {
+    return static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80;
+  }
+  long long MinimumHeight() const {
+    return static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20;
+  }
 
   // --- mapping (PlotvaneMapping.cpp) ---
   // True when the rule ran (the chart area has an extent).
   bool ApplyIsometricRule(int Layer);
   // The rule for all 16 layers with one repaint; false when a handler destroyed the chart.
   bool ApplyIsometricRules();
+  // The margins along each scale's axis follow the data area: all four, or those of one side
+  // (Shadow: the right and the bottom one).
   void SetAxisScaleMargins(int Layer);
+  void SetAxisScaleMargin(int Layer, TMarginSide Side);
   // Puts back ranges the chart held before, exactly: they were valid when stored, so neither
   // MinRange nor the isometric rule, which may have been set or changed since, has a say.
   void RestoreRanges(const TChartView& View);

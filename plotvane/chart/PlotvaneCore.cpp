@@ -386,7 +386,8 @@ void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   if (alive.Dead()) return;
   RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
   if (alive.Dead()) return;
-  FControlBitmap->Canvas()->Draw(FMarginLeft, FMarginTop, *FChartBitmap);
+  const TChartArea area = ChartArea();
+  FControlBitmap->Canvas()->Draw(area.Left, area.Top, *FChartBitmap);
   SettleFrame();
   EndFrameHole(true);
   CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
@@ -412,15 +413,13 @@ void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
 // right and bottom edges (which is where its frame lies when the margins are not negative), so a
 // data area reaching out of the control allocates nothing that would never be shown.
 int TCustomPlotvane::ChartBitmapWidth() const {
-  const long long full =
-      static_cast<long long>(Width()) - FMarginLeft - FMarginRight - FShadowWidth + 1;
-  return BoundedExtent(std::min(full, static_cast<long long>(Width()) - FMarginLeft + 1));
+  const TChartArea area = ChartArea();
+  return BoundedExtent(std::min(area.Width(), Width() - area.Left + 1));
 }
 
 int TCustomPlotvane::ChartBitmapHeight() const {
-  const long long full =
-      static_cast<long long>(Height()) - FMarginTop - FMarginBottom - FShadowWidth + 1;
-  return BoundedExtent(std::min(full, static_cast<long long>(Height()) - FMarginTop + 1));
+  const TChartArea area = ChartArea();
+  return BoundedExtent(std::min(area.Height(), Height() - area.Top + 1));
 }
 
 int TCustomPlotvane::BoundedHeightFor(int Width, int Height) {
@@ -446,26 +445,7 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
   for (int n = 0; n < MaxLayers; ++n) {
     CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
     CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
-    TScale& x = *FScaleX[n];
-    TScale& y = *FScaleY[n];
-    switch (Side) {
-      case TMarginSide::Left:
-        x.SetMarginLeft(FMarginLeft);
-        break;
-      case TMarginSide::Right:
-        x.SetMarginRight(FMarginRight + FShadowWidth - 1);
-        break;
-      case TMarginSide::Top:
-        y.SetMarginTop(FMarginTop);
-        break;
-      case TMarginSide::Bottom:
-        y.SetMarginBottom(FMarginBottom + FShadowWidth - 1);
-        break;
-      case TMarginSide::Shadow:
-        x.SetMarginRight(FMarginRight + FShadowWidth - 1);
-        y.SetMarginBottom(FMarginBottom + FShadowWidth - 1);
-        break;
-    }
+    SetAxisScaleMargin(n + 1, Side);
   }
   UpdateMapping();
   RepaintRule();

@@ -18,10 +18,8 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
   if (resize) {
     // The size SetBounds gives the control, which the picture then has; beyond the bound it
     // would cut the height instead, so a picture of another size than asked is refused.
-    const long long pw = std::max<long long>(
-        w, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80);
-    const long long ph = std::max<long long>(
-        h, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20);
+    const long long pw = std::max<long long>(w, MinimumWidth());
+    const long long ph = std::max<long long>(h, MinimumHeight());
     if (pw > MaxWindowExtent || ph > MaxWindowExtent || pw * ph > MaxWindowArea)
       throw EZRBPlotvaneError("Cannot render the chart at " + std::to_string(pw) + " x " +
                               std::to_string(ph) + " pixels: a picture has at most " +
@@ -84,7 +82,8 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
 void TCustomPlotvane::ComposeWithSink(platform::TBitmap& Picture, platform::TVectorSink* Sink) {
   if (Sink != nullptr) {
     FControlBitmap->Canvas()->SetVectorSink(Sink);
-    FChartBitmap->Canvas()->SetVectorSink(Sink, platform::TPoint{FMarginLeft, FMarginTop});
+    const TChartArea area = ChartArea();
+    FChartBitmap->Canvas()->SetVectorSink(Sink, platform::TPoint{area.Left, area.Top});
   }
   Picture.SetSize(Width(), Height());
   const TLiveness::TWatch alive = Watch();

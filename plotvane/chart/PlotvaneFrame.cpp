@@ -131,19 +131,20 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   Canvas.SetFont(Font());
 
   const int textWidth = Canvas.TextWidth(Caption());
+  const TChartArea area = ChartArea();
   long long x = CaptionPosX();
   long long y = CaptionPosY();
   switch (CaptionAnchorHoriz()) {
     case TCaptionAnchorHoriz::cahControlLeft:
       break;
     case TCaptionAnchorHoriz::cahChartLeft:
-      x += MarginLeft();
+      x += area.Left;
       break;
     case TCaptionAnchorHoriz::cahChartCenter:
-      x += MarginLeft() + (static_cast<long long>(Width()) - MarginLeft() - MarginRight() - sw) / 2;
+      x += area.Left + area.SpanX() / 2;
       break;
     case TCaptionAnchorHoriz::cahChartRight:
-      x += static_cast<long long>(Width()) - MarginRight() - sw;
+      x += area.Right;
       break;
     case TCaptionAnchorHoriz::cahControlRight:
       x += Width();
@@ -153,14 +154,14 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
     case TCaptionAnchorVert::cavControlTop:
       break;
     case TCaptionAnchorVert::cavChartTop:
-      y += MarginTop();
+      y += area.Top;
       break;
     case TCaptionAnchorVert::cavChartCenter:
-      y += MarginTop() + (static_cast<long long>(Height()) - MarginTop() - MarginBottom() - sw) / 2;
+      y += area.Top + area.SpanY() / 2;
       break;
     // Unlike the right anchor, the bottom one does not leave room for the shadow.
     case TCaptionAnchorVert::cavChartBottom:
-      y += static_cast<long long>(Height()) - MarginBottom();
+      y += static_cast<long long>(area.Bottom) + sw;
       break;
     case TCaptionAnchorVert::cavControlBottom:
       y += Height();
@@ -214,7 +215,8 @@ void TCustomPlotvane::BeginFrameHole() {
   // once a paint has shown that the picture covers it.
   const int w = ChartBitmapWidth();
   const int h = BoundedHeightFor(w, ChartBitmapHeight());
-  FFrameHole.Rect = Covered(FMarginLeft, FMarginTop, w, h, Width(), Height());
+  const TChartArea area = ChartArea();
+  FFrameHole.Rect = Covered(area.Left, area.Top, w, h, Width(), Height());
   const bool ownClass =
       typeid(*this) == typeid(TPlotvane) || typeid(*this) == typeid(TCustomPlotvane);
   FFrameHole.Open = ownClass && FFrameHole.Fits && RenderShortcuts().FrameHole &&
@@ -224,10 +226,10 @@ void TCustomPlotvane::BeginFrameHole() {
 void TCustomPlotvane::EndFrameHole(bool ChartPictureIn) {
   const platform::TRect hole = FFrameHole.Rect;
   const bool open = std::exchange(FFrameHole.Open, false);
-  const platform::TRect in = ChartPictureIn
-                                 ? Covered(FMarginLeft, FMarginTop, ChartBitmap().Width(),
-                                           ChartBitmap().Height(), Width(), Height())
-                                 : platform::TRect{};
+  const TChartArea area = ChartArea();
+  const platform::TRect in = ChartPictureIn ? Covered(area.Left, area.Top, ChartBitmap().Width(),
+                                                      ChartBitmap().Height(), Width(), Height())
+                                            : platform::TRect{};
   if (ChartPictureIn) FFrameHole.Fits = in == hole;
   if (!open || in == hole) return;
   // A frame kept from this paint holds no frame pixels in the hole.
@@ -255,10 +257,9 @@ void TCustomPlotvane::EndFrameHole(bool ChartPictureIn) {
 void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
   // The data area's full extent, for placing what is drawn; the picture itself may be cut where
   // nothing of it can be seen.
-  const int w = static_cast<int>(std::max<long long>(
-      0, static_cast<long long>(Width()) - MarginLeft() - MarginRight() - ShadowWidth() + 1));
-  const int h = static_cast<int>(std::max<long long>(
-      0, static_cast<long long>(Height()) - MarginTop() - MarginBottom() - ShadowWidth() + 1));
+  const TChartArea area = ChartArea();
+  const int w = std::max(0, area.Width());
+  const int h = std::max(0, area.Height());
   const int allocatedWidth = ChartBitmapWidth();
   ChartBitmap().SetSize(allocatedWidth, BoundedHeightFor(allocatedWidth, ChartBitmapHeight()));
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
@@ -280,7 +281,7 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
     WorldToPixel(1, image.AreaRight(), image.AreaBottom(), rx, by);
     ClampPoint(lx, ty);
     ClampPoint(rx, by);
-    const long long ml = MarginLeft(), mt = MarginTop();
+    const long long ml = area.Left, mt = area.Top;
     const int xl = SaturatingAdd(lx, -ml), yt = SaturatingAdd(ty, -mt);
     const int xr = SaturatingAdd(rx, -ml), yb = SaturatingAdd(by, -mt);
     const auto area = [&](int X1, int Y1, int X2, int Y2) {
@@ -373,9 +374,9 @@ void TCustomPlotvane::CopyWithCrossHairs(int OffsetX, int OffsetY, TBitmap& Bitm
       c.LineTo(SaturatingAdd(X2, -static_cast<long long>(OffsetX)),
                SaturatingAdd(Y2, -static_cast<long long>(OffsetY)));
     };
-    const long long left = MarginLeft(), top = MarginTop();
-    const long long right = static_cast<long long>(Width()) - MarginRight() - ShadowWidth();
-    const long long bottom = static_cast<long long>(Height()) - MarginBottom() - ShadowWidth();
+    const TChartArea area = ChartArea();
+    const long long left = area.Left, top = area.Top;
+    const long long right = area.Right, bottom = area.Bottom;
     for (int k = 1; k <= MaxCrossHairs; ++k) {
       const TCrossHair& ch = *CrossHair(k);
       const TCrossHMode mode = ch.Mode();

@@ -58,8 +58,9 @@ void TCustomPlotvane::DrawGrid(TCanvas& Canvas, int OffsetX, int OffsetY) {
   const TGridAxis ax = axis(px, *ScaleControlX(layer), GridDx(), false);
   const TGridAxis ay = axis(py, *ScaleControlY(layer), GridDy(), true);
 
-  const long long shiftX = static_cast<long long>(OffsetX) - MarginLeft();
-  const long long shiftY = static_cast<long long>(OffsetY) - MarginTop();
+  const TChartArea area = ChartArea();
+  const long long shiftX = static_cast<long long>(OffsetX) - area.Left;
+  const long long shiftY = static_cast<long long>(OffsetY) - area.Top;
   // Grid points go to the canvas unclamped (lines are clipped by the bitmap).
   const auto toCanvas = [&](double X, double Y, int& CX, int& CY) {
     int x, y;

@@ -151,7 +151,8 @@ void TCustomPlotvane::ShowItems() {
       if (alive.Dead()) return;
       RenderItems(chart, 0, 0, false, false);
       if (alive.Dead()) return;
-      CopyWithCrossHairs(FMarginLeft, FMarginTop, *FChartBitmap, *Canvas());
+      const TChartArea area = ChartArea();
+      CopyWithCrossHairs(area.Left, area.Top, *FChartBitmap, *Canvas());
     }
     if (alive.Dead()) return;
     // The data area was drawn again without a full paint.

@@ -58,12 +58,13 @@ void TCustomPlotvane::UpdateMapping() {
   if (IsLoading()) return;
   const long double w = Width();
   const long double h = Height();
-  const long double left = FMarginLeft;
-  const long double right = w - FMarginRight - FShadowWidth;
-  const long double top = FMarginTop;
-  const long double bottom = h - FMarginBottom - FShadowWidth;
-  const long double a = right - left;
-  const long double b = bottom - top;
+  const TChartArea area = ChartArea();
+  const long double left = area.Left;
+  const long double right = area.Right;
+  const long double top = area.Top;
+  const long double bottom = area.Bottom;
+  const long double a = area.SpanX();
+  const long double b = area.SpanY();
 
   for (int n = 0; n < MaxLayers; ++n) {
     TLayerMapping m;
@@ -197,20 +198,23 @@ void TCustomPlotvane::SetLayerRange(int Layer, long double LoX, long double LoY,
 void TCustomPlotvane::CopyScaleProps(TScale& Scale, const TScaleProps& Props) {
   const int w = Width();
   const int h = Height();
+  // An axis lies ScalePos pixels out from the data area's frame line on its side: the scale's
+  // margin on the other side runs from the control's edge to beyond that line.
+  const TChartArea area = ChartArea();
   const TScaleType type = Props.ScaleType();
   Scale.SetScaleType(type);
   switch (type) {
     case TScaleType::sctXB:
-      Scale.SetMarginBottom(Props.ScalePos() + h - FMarginTop - 1);
+      Scale.SetMarginBottom(Props.ScalePos() + h - 1 - area.Top);
       break;
     case TScaleType::sctXT:
-      Scale.SetMarginTop(Props.ScalePos() + h - FMarginBottom - FShadowWidth);
+      Scale.SetMarginTop(Props.ScalePos() + area.Bottom);
       break;
     case TScaleType::sctYL:
-      Scale.SetMarginLeft(Props.ScalePos() + w - FMarginRight - FShadowWidth);
+      Scale.SetMarginLeft(Props.ScalePos() + area.Right);
       break;
     case TScaleType::sctYR:
-      Scale.SetMarginRight(Props.ScalePos() + w - FMarginLeft - 1);
+      Scale.SetMarginRight(Props.ScalePos() + w - 1 - area.Left);
       break;
   }
   Scale.SetRangeLow(Props.RangeLow());
@@ -284,24 +288,43 @@ TScale* TCustomPlotvane::ScaleControlY(int Layer) {
   return FScaleY[Layer >= 1 && Layer <= MaxLayers ? Layer - 1 : 0].get();
 }
 
-// The margins along each scale's axis follow the chart's margins.
 void TCustomPlotvane::SetAxisScaleMargins(int Layer) {
+  for (TMarginSide side :
+       {TMarginSide::Left, TMarginSide::Right, TMarginSide::Top, TMarginSide::Bottom})
+    SetAxisScaleMargin(Layer, side);
+}
+
+void TCustomPlotvane::SetAxisScaleMargin(int Layer, TMarginSide Side) {
+  // Along its axis a scale spans the data area from frame line to frame line.
+  const TChartArea area = ChartArea();
   TScale& x = *FScaleX[Layer - 1];
   TScale& y = *FScaleY[Layer - 1];
-  x.SetMarginLeft(FMarginLeft);
-  x.SetMarginRight(FMarginRight + FShadowWidth - 1);
-  y.SetMarginTop(FMarginTop);
-  y.SetMarginBottom(FMarginBottom + FShadowWidth - 1);
+  switch (Side) {
+    case TMarginSide::Left:
+      x.SetMarginLeft(area.Left);
+      break;
+    case TMarginSide::Right:
+      x.SetMarginRight(Width() - 1 - area.Right);
+      break;
+    case TMarginSide::Top:
+      y.SetMarginTop(area.Top);
+      break;
+    case TMarginSide::Bottom:
+      y.SetMarginBottom(Height() - 1 - area.Bottom);
+      break;
+    case TMarginSide::Shadow:
+      SetAxisScaleMargin(Layer, TMarginSide::Right);
+      SetAxisScaleMargin(Layer, TMarginSide::Bottom);
+      break;
+  }
 }
 
 void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TSuppressGuard guard(FSuppressPaint);
   // In 64 bits, and no larger than a window can be.
   if (!FExactBounds) {
-    AHeight = BoundedExtent(std::max<long long>(
-        AHeight, static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20));
-    AWidth = BoundedExtent(std::max<long long>(
-        AWidth, static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80));
+    AHeight = BoundedExtent(std::max<long long>(AHeight, MinimumHeight()));
+    AWidth = BoundedExtent(std::max<long long>(AWidth, MinimumWidth()));
   }
   AHeight = BoundedHeightFor(AWidth, AHeight);
   // OnCanResize, OnResize and the isometric rule's repaint run handlers that may destroy the
@@ -338,8 +361,9 @@ void TCustomPlotvane::LimitSize(int& NewWidth, int& NewHeight) {
 }
 
 bool TCustomPlotvane::ApplyIsometricRule(int Layer) {
-  const long double pw = Width() - FMarginLeft - FMarginRight - FShadowWidth + 1;
-  const long double ph = Height() - FMarginTop - FMarginBottom - FShadowWidth + 1;
+  const TChartArea area = ChartArea();
+  const long double pw = area.Width();
+  const long double ph = area.Height();
   // A chart area of no extent (possible through the margin setters) has no aspect to keep.
   if (pw <= 0 || ph <= 0 || FAspectX == 0) return false;
   TScaleProps& x = *FScalePropsX[Layer - 1];

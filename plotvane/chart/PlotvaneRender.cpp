@@ -22,8 +22,9 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   TRenderPass pass(Canvas);
   if (AvoidDuplicateMarks()) pass.AllocateOccupancy(Width() + 4, Height() + 4);
 
-  const int eventTop = SaturatingAdd(MarginTop(), -static_cast<long long>(OffsetY));
-  const int eventLeft = SaturatingAdd(MarginLeft(), -static_cast<long long>(OffsetX));
+  const TChartArea area = ChartArea();
+  const int eventTop = SaturatingAdd(area.Top, -static_cast<long long>(OffsetY));
+  const int eventLeft = SaturatingAdd(area.Left, -static_cast<long long>(OffsetX));
   // A handler may destroy the chart (and the canvas with it).
   const TLiveness::TWatch alive = Watch();
   {
@@ -138,12 +139,10 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   if (alive.Dead()) return;
 
   // The frame lies on the outermost rows and columns of the one-pixel-larger chart bitmap.
-  const long long wc =
-      static_cast<long long>(Width()) - MarginLeft() - MarginRight() - ShadowWidth();
-  const long long hc =
-      static_cast<long long>(Height()) - MarginTop() - MarginBottom() - ShadowWidth();
-  const int right = SaturatingAdd(OffsetX, wc);
-  const int bottom = SaturatingAdd(OffsetY, hc);
+  // Read again: the render events' handlers may have moved the margins.
+  const TChartArea frame = ChartArea();
+  const int right = SaturatingAdd(OffsetX, frame.SpanX());
+  const int bottom = SaturatingAdd(OffsetY, frame.SpanY());
   Canvas.Pen()->SetColor(ChartFrameColor());
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.MoveTo(OffsetX, OffsetY);

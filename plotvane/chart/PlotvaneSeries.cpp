@@ -68,12 +68,13 @@ void TCustomPlotvane::ClearSeries() {
 void TCustomPlotvane::DrawLegend(platform::TCanvas& Canvas, int OffsetX, int OffsetY) {
   if (!FLegend->Visible()) return;
   const TChartArea area = ChartArea();
-  FLegend->Draw(Canvas, FSeries, OffsetX, OffsetY, area.Width() - 1, area.Height() - 1);
+  FLegend->Draw(Canvas, FSeries, OffsetX, OffsetY, area.SpanX(), area.SpanY());
 }
 
 bool TCustomPlotvane::BeginLegendDrag(int X, int Y) {
-  FLegendDragging = FLegend->HitTest(X - FMarginLeft, Y - FMarginTop);
-  if (FLegendDragging) FLegend->BeginDrag(X - FMarginLeft, Y - FMarginTop);
+  const TChartArea area = ChartArea();
+  FLegendDragging = FLegend->HitTest(X - area.Left, Y - area.Top);
+  if (FLegendDragging) FLegend->BeginDrag(X - area.Left, Y - area.Top);
   return FLegendDragging;
 }
 

@@ -33,7 +33,8 @@ std::vector<std::string_view> SplitLines(std::string_view Text) {
 }  // namespace
 
 void TCustomPlotvane::DrawTextLabels(TCanvas& Canvas, int OffsetX, int OffsetY) {
-  const long long ml = MarginLeft(), mt = MarginTop();
+  const TChartArea area = ChartArea();
+  const long long ml = area.Left, mt = area.Top;
   // Label 1 is drawn last, so it lies on top.
   for (int k = MaxTextLabels; k >= 1; --k) {
     const TTextLabel& label = *TextLabel(k);

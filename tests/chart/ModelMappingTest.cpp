@@ -2,6 +2,7 @@
 // clamping, logarithmic axes, joins, followers, isometric ranges and the control's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -228,6 +229,87 @@ TEST_F(MappingTest, LayerRangeRepaintsOnce) {
   painted->Backgrounds = 0;
   painted->SetLayerRange(1, 0, 0, 5, 5);
   EXPECT_EQ(painted->Backgrounds, 1);
+}
+
+// Everything placed by the data area follows one rectangle: the mapping's edges, the chart
+// picture, the scales' margins along their axes and the axes' offsets across them.
+TEST_F(MappingTest, DataAreaPlacesTheMappingThePictureAndTheScales) {
+  struct TGeometry {
+    int Width, Height, Left, Right, Top, Bottom, Shadow;
+  };
+  const TGeometry cases[] = {
+      {400, 300, 50, 20, 20, 40, 0},      // the preset's margins
+      {400, 300, 50, 20, 20, 40, 7},      // a shadow moves the right and bottom edges in
+      {400, 300, -10, 30, -5, 12, 3},     // negative margins put the area's corner outside
+      {300, 250, 200, 150, 160, 120, 4},  // margins that leave no room
+  };
+  for (const TGeometry& g : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << g.Width << "x" << g.Height << " margins " << g.Left << "," << g.Right << ","
+                 << g.Top << "," << g.Bottom << " shadow " << g.Shadow);
+    chart.SetBounds(0, 0, g.Width, g.Height);
+    chart.SetMarginLeft(g.Left);
+    chart.SetMarginRight(g.Right);
+    chart.SetMarginTop(g.Top);
+    chart.SetMarginBottom(g.Bottom);
+    chart.SetShadowWidth(g.Shadow);
+    ASSERT_EQ(chart.Width(), g.Width);
+    ASSERT_EQ(chart.Height(), g.Height);
+    const int right = g.Width - g.Right - g.Shadow;
+    const int bottom = g.Height - g.Bottom - g.Shadow;
+
+    const TChartArea area = chart.ChartArea();
+    EXPECT_EQ(area.Left, g.Left);
+    EXPECT_EQ(area.Top, g.Top);
+    EXPECT_EQ(area.Right, right);
+    EXPECT_EQ(area.Bottom, bottom);
+    // The picture reaches one pixel past the control at most.
+    EXPECT_EQ(chart.ChartBitmap().Width(),
+              std::max(0, std::min(right - g.Left + 1, g.Width - g.Left + 1)));
+    EXPECT_EQ(chart.ChartBitmap().Height(),
+              std::max(0, std::min(bottom - g.Top + 1, g.Height - g.Top + 1)));
+
+    // Scales take negative margins as 0.
+    const auto scaleMargin = [](int V) { return std::max(0, V); };
+    for (int layer : {1, 2}) {
+      const TScale& x = *chart.ScaleControlX(layer);
+      const TScale& y = *chart.ScaleControlY(layer);
+      EXPECT_EQ(x.MarginLeft(), scaleMargin(g.Left));
+      EXPECT_EQ(x.MarginRight(), scaleMargin(g.Right + g.Shadow - 1));
+      EXPECT_EQ(y.MarginTop(), scaleMargin(g.Top));
+      EXPECT_EQ(y.MarginBottom(), scaleMargin(g.Bottom + g.Shadow - 1));
+    }
+    // An axis lies ScalePos pixels out from the frame line on its side of the area.
+    for (int layer = 1; layer <= 4; ++layer) {
+      SCOPED_TRACE(layer);
+      for (const TScaleProps* props : {static_cast<const TScaleProps*>(chart.LayerScaleX(layer)),
+                                       static_cast<const TScaleProps*>(chart.LayerScaleY(layer))}) {
+        const int pos = props->ScalePos();
+        const bool vertical = props == chart.LayerScaleY(layer);
+        const TScale& scale = vertical ? *chart.ScaleControlY(layer) : *chart.ScaleControlX(layer);
+        switch (props->ScaleType()) {
+          case TScaleType::sctXT:  // below the area
+            EXPECT_EQ(scale.MarginTop(), scaleMargin(pos + bottom));
+            break;
+          case TScaleType::sctXB:  // above it
+            EXPECT_EQ(scale.MarginBottom(), scaleMargin(pos + g.Height - 1 - g.Top));
+            break;
+          case TScaleType::sctYR:  // left of it
+            EXPECT_EQ(scale.MarginRight(), scaleMargin(pos + g.Width - 1 - g.Left));
+            break;
+          case TScaleType::sctYL:  // right of it
+            EXPECT_EQ(scale.MarginLeft(), scaleMargin(pos + right));
+            break;
+        }
+      }
+    }
+
+    if (right > g.Left && bottom > g.Top) {
+      Ranges(1, 0, 10, 0, 10);
+      EXPECT_EQ(Pixel(1, 0, 0), (platform::TPoint{g.Left, bottom}));
+      EXPECT_EQ(Pixel(1, 10, 10), (platform::TPoint{right, g.Top}));
+    }
+  }
 }
 
 TEST_F(MappingTest, BoundsNeverShrinkBelowTheMarginsNeeds) {

@@ -17,8 +17,11 @@ struct TFrameColors {
 };
 
 // Draws Style around the rectangle (L, T)-(R, B) with one-pixel lines (the end pixel of each line
-// left out). fsNone, and values beyond fsEngraved, draw nothing.
+// left out). fsNone, and values beyond fsEngraved, draw nothing. A Thickness above 1 (a frame
+// drawn for a denser screen) makes each one-pixel line a band that many pixels wide, on the
+// inside of where the line lies: the frame of a rectangle r times as large, with r for
+// Thickness, is then the one-pixel frame enlarged r times.
 PLOTVANE_EXPORT void DrawFrame(platform::TCanvas& Canvas, TFrameStyle Style, int L, int T, int R,
-                               int B, const TFrameColors& Colors);
+                               int B, const TFrameColors& Colors, int Thickness = 1);
 
 }  // namespace zrb

@@ -126,6 +126,13 @@ void TFont::SetCharset(TFontCharset Value) {
   Changed();
 }
 
+void TFont::ScaleToDevice(const TDeviceScale& Scale) {
+  if (Scale.Identity()) return;
+  FHeight = Scale.Length(FHeight);
+  FDeviceScale = TDeviceScale(FDeviceScale.Ratio() * Scale.Ratio());
+  Changed();
+}
+
 void TFont::Assign(const TPersistent* Source) {
   if (const auto* font = dynamic_cast<const TFont*>(Source)) {
     if (font == this) return;
@@ -134,6 +141,7 @@ void TFont::Assign(const TPersistent* Source) {
     FColor = font->FColor;
     FStyle = font->FStyle;
     FCharset = font->FCharset;
+    FDeviceScale = font->FDeviceScale;
     Changed();
     return;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plotvane/platform/Classes.h"
+#include "plotvane/platform/DeviceScale.h"
 #include "plotvane/platform/Export.h"
 #include "plotvane/platform/Types.h"
 
@@ -91,8 +92,17 @@ class PLOTVANE_EXPORT TFont : public TGraphicsObject {
   void SetStyle(TFontStyles Value);
   TFontCharset Charset() const { return FCharset; }
   void SetCharset(TFontCharset Value);
-  // Copies name, height, colour, style and charset, then runs OnChange once.
+  // Copies name, height, colour, style, charset and the device scale, then runs OnChange once.
   void Assign(const TPersistent* Source) override;
+
+  // The device pixels per logical pixel the font is laid out for (identity unless
+  // ScaleToDevice made it so). Height is then already a device quantity; a text engine that has
+  // no pixel size of its own (the fixed-metrics one) scales its character cell by this.
+  const TDeviceScale& DeviceScale() const { return FDeviceScale; }
+  // Lays the font out at Scale: the height through Scale.Length, Scale remembered. Meant for a
+  // logical font (a copy of a control's font made for one device drawing); calling it again
+  // scales again. Identity changes nothing.
+  void ScaleToDevice(const TDeviceScale& Scale);
 
  private:
   std::string FName = "MS Sans Serif";
@@ -100,6 +110,7 @@ class PLOTVANE_EXPORT TFont : public TGraphicsObject {
   TColor FColor = clWindowText;
   TFontStyles FStyle;
   TFontCharset FCharset = DEFAULT_CHARSET;
+  TDeviceScale FDeviceScale;
 };
 
 // One text engine measures and draws all text. The Qt engine uses the system's fonts (the face
@@ -124,6 +135,8 @@ PLOTVANE_EXPORT std::shared_ptr<TTextEngine> SetTextEngine(std::shared_ptr<TText
 PLOTVANE_EXPORT std::uint64_t TextEngineGeneration();
 // Every character CharWidth x CharHeight pixels; a character other than a blank is drawn as a
 // block CharWidth - 2 wide and CharHeight - 2 high, one pixel in from the top-left of its cell.
+// A font laid out at a device scale r gets cell, block and inset through r (exactly r times
+// each at a whole r), whatever its height.
 PLOTVANE_EXPORT std::shared_ptr<TTextEngine> MakeFixedMetricsTextEngine(int CharWidth = 8,
                                                                         int CharHeight = 16);
 PLOTVANE_EXPORT std::shared_ptr<TTextEngine> MakeQtTextEngine();

@@ -35,10 +35,11 @@ class TFixedMetricsTextEngine final : public TTextEngine {
   TFixedMetricsTextEngine(int CharWidth, int CharHeight)
       : FCharWidth(std::max(CharWidth, 1)), FCharHeight(std::max(CharHeight, 1)) {}
 
-  TSize Measure(const TFont&, std::string_view Text) override {
+  TSize Measure(const TFont& Font, std::string_view Text) override {
+    const TCell cell = CellOf(Font);
     int count = 0;
     ForEachCharacter(Text, [&](bool) { ++count; });
-    return TSize{count * FCharWidth, FCharHeight};
+    return TSize{count * cell.Width, cell.Height};
   }
 
   void Draw(TBitmap& Target, int X, int Y, const TFont& Font, std::string_view Text, bool Opaque,
@@ -48,16 +49,31 @@ class TFixedMetricsTextEngine final : public TTextEngine {
       FillBox(Target, X, Y, static_cast<std::int64_t>(X) + size.cx,
               static_cast<std::int64_t>(Y) + size.cy, ColorRefToPixel(Background));
     const std::uint32_t ink = ColorRefToPixel(Font.Color());
+    const TCell cell = CellOf(Font);
     std::int64_t cellX = X;
     ForEachCharacter(Text, [&](bool blank) {
       if (!blank)
-        FillBox(Target, cellX + 1, static_cast<std::int64_t>(Y) + 1, cellX + FCharWidth - 1,
-                static_cast<std::int64_t>(Y) + FCharHeight - 1, ink);
-      cellX += FCharWidth;
+        FillBox(Target, cellX + cell.Inset, static_cast<std::int64_t>(Y) + cell.Inset,
+                cellX + cell.Width - cell.Inset,
+                static_cast<std::int64_t>(Y) + cell.Height - cell.Inset, ink);
+      cellX += cell.Width;
     });
   }
 
  private:
+  struct TCell {
+    int Width;
+    int Height;
+    int Inset;  // of the block from each side of the cell
+  };
+  // A font laid out for a denser screen gets a cell as many device pixels larger, its block
+  // inset included, so that at a whole ratio its text is the logical text enlarged exactly.
+  TCell CellOf(const TFont& Font) const {
+    const TDeviceScale& s = Font.DeviceScale();
+    if (s.Identity()) return {FCharWidth, FCharHeight, 1};
+    return {s.Size(FCharWidth), s.Size(FCharHeight), s.Line(1)};
+  }
+
   int FCharWidth;
   int FCharHeight;
 };

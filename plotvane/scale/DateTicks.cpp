@@ -7,6 +7,7 @@
 
 #include "plotvane/scale/DateTimeText.h"
 #include "plotvane/scale/Scale.h"
+#include "plotvane/scale/ScaleMetrics.h"
 #include "plotvane/scale/ScaleTicks.h"
 #include "plotvane/scale/TickList.h"
 
@@ -60,8 +61,6 @@ long long FloorMod(long long A, long long B) {
   return m < 0 ? m + B : m;
 }
 
-constexpr int ShortTickLength = 4;
-
 // One date tick: main ticks carry their label, and time-of-day ticks may carry a date line.
 void AddDateTick(const TTickSettings& S, TTickList& List, long double Value, bool Main,
                  std::string Label) {
@@ -70,7 +69,8 @@ void AddDateTick(const TTickSettings& S, TTickList& List, long double Value, boo
   tick.EventValue = tick.Value;
   tick.Pixel = AxisValueToPixel(S.Map, tick.Value);
   tick.Kind = Main ? TTickKind::Main : TTickKind::Short;
-  tick.Length = Main ? (S.Horizontal ? 7 : 6) : ShortTickLength;
+  const TScaleMetrics& m = LogicalScaleMetrics;
+  tick.Length = Main ? (S.Horizontal ? m.MainTickHoriz : m.MainTickVert) : m.ShortTick;
   tick.Recorded = true;
   if (Main) {
     tick.Labelled = true;
@@ -226,6 +226,7 @@ void Message(const TTickSettings& S, TTickList& List, TTickMessage Message) {
   List.Message = Message;
   const double middle =
       static_cast<double>((static_cast<long double>(S.RangeLow) + S.RangeHigh) / 2);
+  List.MessageValue = middle;
   List.MessagePixel = AxisValueToPixel(S.Map, middle);
 }
 

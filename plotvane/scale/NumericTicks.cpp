@@ -7,6 +7,7 @@
 #include "plotvane/scale/DateTimeText.h"
 #include "plotvane/scale/Scale.h"
 #include "plotvane/scale/ScaleLabels.h"
+#include "plotvane/scale/ScaleMetrics.h"
 #include "plotvane/scale/ScaleTicks.h"
 #include "plotvane/scale/TickList.h"
 
@@ -17,9 +18,9 @@ namespace {
 // Labels longer than this are cut before the inscript is added.
 constexpr std::size_t MaxLabelDigits = 14;
 
-constexpr int ShortTickLength = 4;
+constexpr int ShortTickLength = LogicalScaleMetrics.ShortTick;
 int MainTickLength(const TTickSettings& S) {
-  return S.Horizontal ? 7 : 6;
+  return S.Horizontal ? LogicalScaleMetrics.MainTickHoriz : LogicalScaleMetrics.MainTickVert;
 }
 
 // The one policy for ranges the numeric engines cannot divide: infinite or NaN bounds, and a

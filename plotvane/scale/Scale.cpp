@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "plotvane/scale/ScaleDrawer.h"
 
@@ -128,35 +129,46 @@ bool TScale::IsHorizontal() const {
   return FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT;
 }
 
-void TScale::UpdateScaleMapping() {
-  if (IsLoading() || FRangeHigh == FRangeLow) return;
-  const long double low = FRangeLow;
-  const long double high = FRangeHigh;
-  const bool horizontal = IsHorizontal();
-  const long double extent = horizontal ? Width() : Height();
-  const long double marginStart = horizontal ? FMarginLeft : FMarginTop;
-  const long double marginEnd = horizontal ? FMarginRight : FMarginBottom;
-  const long double length = extent - marginStart - marginEnd - 1;
+namespace {
+
+// The factor and offset of an axis Extent pixels long between its two margins; Factor and Offset
+// stay as they are where the range gives none (equal ends, a logarithmic end not above 0).
+void MapAxis(double Low, double High, bool Logarithmic, bool Horizontal, long double Extent,
+             long double MarginStart, long double MarginEnd, double& Factor, double& Offset) {
+  if (High == Low) return;
+  const long double low = Low;
+  const long double high = High;
+  const long double length = Extent - MarginStart - MarginEnd - 1;
   if (length <= 0) {
-    FScaleFactor = 0;
-    FScaleOffset = static_cast<double>(extent / 2);
+    Factor = 0;
+    Offset = static_cast<double>(Extent / 2);
     return;
   }
   long double factor = 0;
   long double offset = 0;
-  if (FLogarithmic) {
+  if (Logarithmic) {
     if (!(low > 0 && high > 0)) return;
     const long double lnLow = std::log(low);
     const long double lnHigh = std::log(high);
     // Horizontal scales grow to the right from RangeLow, vertical ones downwards from RangeHigh.
-    factor = horizontal ? length / (lnHigh - lnLow) : length / (lnLow - lnHigh);
-    offset = marginStart - (horizontal ? lnLow : lnHigh) * factor;
+    factor = Horizontal ? length / (lnHigh - lnLow) : length / (lnLow - lnHigh);
+    offset = MarginStart - (Horizontal ? lnLow : lnHigh) * factor;
   } else {
-    factor = horizontal ? length / (high - low) : length / (low - high);
-    offset = marginStart - (horizontal ? low : high) * factor;
+    factor = Horizontal ? length / (high - low) : length / (low - high);
+    offset = MarginStart - (Horizontal ? low : high) * factor;
   }
-  FScaleFactor = static_cast<double>(factor);
-  FScaleOffset = static_cast<double>(offset);
+  Factor = static_cast<double>(factor);
+  Offset = static_cast<double>(offset);
+}
+
+}  // namespace
+
+void TScale::UpdateScaleMapping() {
+  if (IsLoading()) return;
+  const bool horizontal = IsHorizontal();
+  MapAxis(FRangeLow, FRangeHigh, FLogarithmic, horizontal, horizontal ? Width() : Height(),
+          horizontal ? FMarginLeft : FMarginTop, horizontal ? FMarginRight : FMarginBottom,
+          FScaleFactor, FScaleOffset);
 }
 
 TScalePictureKey TScale::PictureKey() const {
@@ -194,6 +206,9 @@ TScalePictureKey TScale::PictureKey() const {
   key.FontColor = font.Color();
   key.FontStyle = font.Style();
   key.FontCharset = font.Charset();
+  key.FontDeviceRatio = font.DeviceScale().Ratio();
+  key.DeviceRatio = DeviceScale().Ratio();
+  key.PixelMultiple = FPixelMultiple;
   return key;
 }
 
@@ -214,39 +229,79 @@ int TScale::ValueToPixel(double Value) const {
 
 // --- paint -----------------------------------------------------------------------------------
 
-int TScale::AxisPosition(int Width, int Height) const {
+TScaleDrawGeometry TScale::DrawGeometry(const platform::TDeviceScale& Scale, int Multiple) const {
+  TScaleDrawGeometry g;
+  g.Scale = Scale;
+  g.Multiple = Multiple;
+  g.Logical = Scale.Identity() && Multiple == 1;
+  if (g.Logical) {
+    g.Width = Width();
+    g.Height = Height();
+    g.MarginTop = FMarginTop;
+    g.MarginBottom = FMarginBottom;
+    g.MarginLeft = FMarginLeft;
+    g.MarginRight = FMarginRight;
+    g.CaptionPosX = FCaptionPosX;
+    g.CaptionPosY = FCaptionPosY;
+    g.Map = AxisMap();
+    g.Metrics = LogicalScaleMetrics;
+    return g;
+  }
+  g.Width = Scale.Size(Width());
+  g.Height = Scale.Size(Height());
+  g.MarginTop = Scale.Length(FMarginTop);
+  g.MarginBottom = Scale.Length(FMarginBottom);
+  g.MarginLeft = Scale.Length(FMarginLeft);
+  g.MarginRight = Scale.Length(FMarginRight);
+  g.CaptionPosX = Scale.Length(FCaptionPosX);
+  g.CaptionPosY = Scale.Length(FCaptionPosY);
+  g.Metrics = LogicalScaleMetrics.At(Scale, Multiple);
+  // The device axis is mapped as a scale of the device size would map it, so its ends land on
+  // the device pixels of the margins; where the range gives no mapping the logical one, scaled,
+  // stands in for it, as it does for the logical drawing.
+  g.Map = AxisMap();
+  const bool horizontal = g.Map.Horizontal;
+  g.Map.Extent = horizontal ? g.Width : g.Height;
+  g.Map.Factor *= Scale.Ratio();
+  g.Map.Offset *= Scale.Ratio();
+  MapAxis(FRangeLow, FRangeHigh, FLogarithmic, horizontal, g.Map.Extent,
+          horizontal ? g.MarginLeft : g.MarginTop, horizontal ? g.MarginRight : g.MarginBottom,
+          g.Map.Factor, g.Map.Offset);
+  return g;
+}
+
+int TScale::AxisPosition(const TScaleDrawGeometry& G) const {
   std::int64_t pos = 0;
   switch (FScaleType) {
     case TScaleType::sctXB:
-      pos = std::int64_t{Height} - FMarginBottom - 1;
+      pos = std::int64_t{G.Height} - G.MarginBottom - 1;
       break;
     case TScaleType::sctXT:
-      pos = FMarginTop;
+      pos = G.MarginTop;
       break;
     case TScaleType::sctYL:
-      pos = FMarginLeft;
+      pos = G.MarginLeft;
       break;
     case TScaleType::sctYR:
-      pos = std::int64_t{Width} - FMarginRight - 1;
+      pos = std::int64_t{G.Width} - G.MarginRight - 1;
       break;
   }
   return static_cast<int>(std::clamp<std::int64_t>(pos, INT32_MIN + 1, INT32_MAX));
 }
 
-void TScale::DrawScaleAndBaseLine(platform::TCanvas& Canvas, int AxisPos) {
-  const int w = Width();
-  const int h = Height();
+void TScale::DrawScaleAndBaseLine(platform::TCanvas& Canvas, const TScaleDrawGeometry& G) {
+  const int axisPos = G.AxisPos;
   if (IsHorizontal()) {
-    DrawHorizScale(Canvas, AxisPos);
+    DrawScale(Canvas, G, true);
     if (FShowBaseLine) {
-      Canvas.MoveTo(FMarginLeft, AxisPos);
-      Canvas.LineTo(static_cast<int>(std::int64_t{w} - FMarginRight - 1), AxisPos);
+      Canvas.MoveTo(G.MarginLeft, axisPos);
+      Canvas.LineTo(static_cast<int>(std::int64_t{G.Width} - G.MarginRight - 1), axisPos);
     }
   } else {
-    DrawVertScale(Canvas, AxisPos);
+    DrawScale(Canvas, G, false);
     if (FShowBaseLine) {
-      Canvas.MoveTo(AxisPos, FMarginTop);
-      Canvas.LineTo(AxisPos, static_cast<int>(std::int64_t{h} - FMarginBottom - 1));
+      Canvas.MoveTo(axisPos, G.MarginTop);
+      Canvas.LineTo(axisPos, static_cast<int>(std::int64_t{G.Height} - G.MarginBottom - 1));
     }
   }
 }
@@ -261,40 +316,87 @@ void TScale::Paint() {
   }
 }
 
+const platform::TBitmap* TScale::DevicePicture() {
+  if (DeviceScale().Identity() || !FDevicePictureDrawn) return nullptr;
+  return &FDevicePicture;
+}
+
+void TScale::SetPixelMultiple(int Multiple) {
+  FPixelMultiple = std::max(1, Multiple);
+}
+
 void TScale::PaintPass() {
   const TLiveness::TWatch alive = Watch();
+  const platform::TDeviceScale& scale = DeviceScale();
+  TScaleDrawGeometry g = DrawGeometry(scale, FPixelMultiple);
   platform::TCanvas* target = FExternalCanvas ? FExternalCanvas : Canvas();
-  const int ox = FExternalCanvas ? FExternalOffsetX : 0;
-  const int oy = FExternalCanvas ? FExternalOffsetY : 0;
-  target->SetFont(Font());
+  if (!FExternalCanvas && !scale.Identity()) {
+    FDevicePicture.SetSize(g.Width, g.Height);
+    FDevicePictureDrawn = true;
+    target = FDevicePicture.Canvas();
+  }
+  const int ox = FExternalCanvas ? scale.Length(FExternalOffsetX) : 0;
+  const int oy = FExternalCanvas ? scale.Length(FExternalOffsetY) : 0;
+  std::optional<platform::TFont> deviceFont;
+  const platform::TFont* drawFont = Font();
+  if (!scale.Identity()) {
+    deviceFont.emplace();
+    deviceFont->Assign(Font());
+    deviceFont->ScaleToDevice(scale);
+    drawFont = &*deviceFont;
+  }
+  target->SetFont(drawFont);
   if (OnBeforeScaleRendered) OnBeforeScaleRendered(this, target);
   if (alive.Dead()) throw TScaleDrawingAbandoned();
 
-  const int w = Width();
-  const int h = Height();
+  const int w = g.Width;
+  const int h = g.Height;
   if (FTransparent) {
     target->Pen()->SetColor(FColorScale);
     // The offsets move only the axis line across the scale; along the axis the margins and the
     // mapping place everything.
-    const int across = IsHorizontal() ? oy : ox;
-    const int axisPos = static_cast<int>(std::clamp<std::int64_t>(
-        std::int64_t{AxisPosition(w, h)} + across, INT32_MIN + 1, INT32_MAX));
-    DrawScaleAndBaseLine(*target, axisPos);
+    const bool horizontal = IsHorizontal();
+    const int across = horizontal ? oy : ox;
+    g.AxisPos = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{AxisPosition(g)} + across, INT32_MIN + 1, INT32_MAX));
+    g.LogicalAxisPos = g.AxisPos;
+    if (g.Logical) {
+      DrawScaleAndBaseLine(*target, g);
+    } else {
+      const TScaleDrawGeometry logical = DrawGeometry(platform::TDeviceScale(), 1);
+      const int logicalAcross = horizontal ? FExternalOffsetY : FExternalOffsetX;
+      g.LogicalAxisPos = static_cast<int>(std::clamp<std::int64_t>(
+          std::int64_t{AxisPosition(logical)} + (FExternalCanvas ? logicalAcross : 0),
+          INT32_MIN + 1, INT32_MAX));
+      // The canvas is the owner's: its pen goes back to the width it had.
+      const int penWidth = target->Pen()->Width();
+      target->Pen()->SetWidth(g.Metrics.Line);
+      DrawScaleAndBaseLine(*target, g);
+      if (alive.Dead()) throw TScaleDrawingAbandoned();
+      target->Pen()->SetWidth(penWidth);
+    }
     if (OnAfterScaleRendered) OnAfterScaleRendered(this, target);
     return;
   }
 
   platform::TBitmap bitmap(w, h);
   platform::TCanvas& bc = *bitmap.Canvas();
-  bc.SetFont(Font());
+  bc.SetFont(drawFont);
   bc.Pen()->SetColor(FColorBackGnd);
   bc.Brush()->SetColor(FColorBackGnd);
   bc.Rectangle(0, 0, w, h);
   bc.Pen()->SetColor(FColorScale);
-  DrawScaleAndBaseLine(bc, AxisPosition(w, h));
+  g.AxisPos = AxisPosition(g);
+  g.LogicalAxisPos =
+      g.Logical ? g.AxisPos : AxisPosition(DrawGeometry(platform::TDeviceScale(), 1));
+  if (!g.Logical) bc.Pen()->SetWidth(g.Metrics.Line);
+  DrawScaleAndBaseLine(bc, g);
   if (OnAfterScaleRendered) OnAfterScaleRendered(this, &bc);
   if (alive.Dead()) throw TScaleDrawingAbandoned();
-  DrawFrame(bc, FFrameStyle, 0, 0, w - 1, h - 1, FFrameColors);
+  if (g.Logical)
+    DrawFrame(bc, FFrameStyle, 0, 0, w - 1, h - 1, FFrameColors);
+  else
+    DrawFrame(bc, FFrameStyle, 0, 0, w - 1, h - 1, FFrameColors, g.Metrics.Line);
   target->Draw(ox, oy, bitmap);
 }
 
@@ -307,9 +409,17 @@ void TScale::DrawVertScale(platform::TCanvas& Canvas, int AxisPos) {
 }
 
 void TScale::DrawScale(platform::TCanvas& Canvas, int AxisPos, bool Horizontal) {
+  TScaleDrawGeometry g = DrawGeometry(platform::TDeviceScale(), 1);
+  g.AxisPos = AxisPos;
+  g.LogicalAxisPos = AxisPos;
+  DrawScale(Canvas, g, Horizontal);
+}
+
+void TScale::DrawScale(platform::TCanvas& Canvas, const TScaleDrawGeometry& Geometry,
+                       bool Horizontal) {
   TTickSettings settings = TickSettings();
   settings.Horizontal = Horizontal;
-  TScaleDrawer(*this, Canvas, AxisPos, Horizontal, FTicks).Draw(BuildTickList(settings));
+  TScaleDrawer(*this, Canvas, Geometry, Horizontal, FTicks).Draw(BuildTickList(settings));
 }
 
 // --- copying ---------------------------------------------------------------------------------

@@ -17,6 +17,8 @@
 
 namespace zrb {
 
+struct TScaleDrawGeometry;
+
 // Where the axis line lies: at the bottom, top, left or right margin, with ticks and labels on
 // the side of the control's interior (so inside a chart sctXT is a bottom axis, sctYR a left one).
 enum class TScaleType { sctXB, sctXT, sctYL, sctYR };
@@ -66,6 +68,10 @@ struct TScalePictureKey {
   platform::TColor FontColor = 0;
   platform::TFontStyles FontStyle;
   platform::TFontCharset FontCharset = 0;
+  double FontDeviceRatio = 1;
+  // The device scale the picture is drawn at, and the multiple of its fixed pixel quantities.
+  double DeviceRatio = 1;
+  int PixelMultiple = 1;
 
   bool operator==(const TScalePictureKey&) const = default;
 };
@@ -227,8 +233,23 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   void Loaded() override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   // Draws the axis onto ExternalCanvas or its own canvas; nothing while suppressed, loading or
-  // invisible.
+  // invisible. Where DeviceScale is not the identity the drawing is made at it: every pixel
+  // quantity (size, margins, caption offsets, tick lengths, gaps, line widths, the frame, the
+  // font) goes through the device scale, onto ExternalCanvas (then a picture at that scale, the
+  // offsets logical) or, without one, onto the device picture instead of the surface. An owner
+  // that draws its scales onto a device picture of its own tells them its ratio with
+  // SetDeviceRatio. Events, TickValues and every published figure stay logical.
   void Paint() override;
+  // The picture of the last Paint at a device scale other than the identity; nullptr at the
+  // identity or before such a paint.
+  const platform::TBitmap* DevicePicture() override;
+
+  // Multiplies every fixed pixel quantity of the drawing (tick lengths, gaps, line widths, the
+  // frame) by Multiple (1 by default, at least 1): with its size, margins, caption offsets and
+  // font made Multiple times larger, the scale then draws at the identity the picture another
+  // scale draws at a device scale of that ratio. Internal, for comparing the two.
+  void SetPixelMultiple(int Multiple);
+  int PixelMultiple() const { return FPixelMultiple; }
   // Copies another TScale's settings, handlers and ticks; other sources throw the platform's
   // assignment error.
   void Assign(const platform::TPersistent* Source) override;
@@ -242,9 +263,12 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   void PaintPass();
   void DrawScale(platform::TCanvas& Canvas, int AxisPos, bool Horizontal);
   bool IsHorizontal() const;
-  // The axis line across the scale for a drawing area of Width x Height.
-  int AxisPosition(int Width, int Height) const;
-  void DrawScaleAndBaseLine(platform::TCanvas& Canvas, int AxisPos);
+  // The drawing's pixel quantities at Scale (the logical ones at the identity and multiple 1).
+  TScaleDrawGeometry DrawGeometry(const platform::TDeviceScale& Scale, int Multiple) const;
+  // The axis line across the scale, in the pixels of the geometry.
+  int AxisPosition(const TScaleDrawGeometry& Geometry) const;
+  void DrawScale(platform::TCanvas& Canvas, const TScaleDrawGeometry& Geometry, bool Horizontal);
+  void DrawScaleAndBaseLine(platform::TCanvas& Canvas, const TScaleDrawGeometry& Geometry);
   void SetMargin(int& Field, int Value);
   void CopyDateFormat(const TDTLabel& Source);
 
@@ -285,6 +309,9 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   platform::TCanvas* FExternalCanvas = nullptr;
   int FExternalOffsetX = 0;
   int FExternalOffsetY = 0;
+  int FPixelMultiple = 1;
+  platform::TBitmap FDevicePicture;
+  bool FDevicePictureDrawn = false;
   TRepaintGate FRepaintGate;
   TLiveness FLiveness;
 };

@@ -23,13 +23,14 @@ constexpr std::size_t MaxHorizLabel = 255;
 
 }  // namespace
 
-TScaleDrawer::TScaleDrawer(TScale& Scale, platform::TCanvas& Canvas, int AxisPos, bool Horizontal,
-                           TTickRecord& Record)
+TScaleDrawer::TScaleDrawer(TScale& Scale, platform::TCanvas& Canvas,
+                           const TScaleDrawGeometry& Geometry, bool Horizontal, TTickRecord& Record)
     : S(Scale),
       C(Canvas),
       FRecord(Record),
       FAlive(Scale.Watch()),
-      FAxisPos(AxisPos),
+      G(Geometry),
+      FAxisPos(Geometry.AxisPos),
       FHorizontal(Horizontal) {
   if (FHorizontal)
     FDirY = S.ScaleType() == TScaleType::sctXT ? 1 : -1;
@@ -60,8 +61,9 @@ void TScaleDrawer::DrawTick(const TTickList& List, const TTick& Tick) {
   }
   if (Tick.Recorded) FRecord.Add(Tick.Value);
   const platform::TPoint p = TickPoint(Tick);
-  if (Tick.Length > 0) TickLine(p, Tick.Length);
-  if (!List.TickEventAfterLabel) TickDrawn(Tick.Value, p);
+  const platform::TPoint reported = G.Logical ? p : LogicalTickPoint(Tick);
+  if (Tick.Length > 0) TickLine(p, G.Logical ? Tick.Length : G.Length(Tick.Length));
+  if (!List.TickEventAfterLabel) TickDrawn(Tick.Value, reported);
   if (Tick.Labelled) {
     std::string text = Tick.Label;
     BeforeLabel(Tick.EventValue, text);
@@ -71,14 +73,19 @@ void TScaleDrawer::DrawTick(const TTickList& List, const TTick& Tick) {
     LabelAt(p, text, centre);
     if (Tick.DateLine) DateLine(Tick, p);
   }
-  if (List.TickEventAfterLabel) TickDrawn(Tick.EventValue, p);
+  if (List.TickEventAfterLabel) TickDrawn(Tick.EventValue, reported);
 }
 
 // --- geometry and events ---------------------------------------------------------------------
 
 platform::TPoint TScaleDrawer::TickPoint(const TTick& Tick) const {
-  return FHorizontal ? platform::TPoint{Tick.Pixel, FAxisPos}
-                     : platform::TPoint{FAxisPos, Tick.Pixel};
+  const int along = G.Logical ? Tick.Pixel : AxisValueToPixel(G.Map, Tick.Value);
+  return FHorizontal ? platform::TPoint{along, FAxisPos} : platform::TPoint{FAxisPos, along};
+}
+
+platform::TPoint TScaleDrawer::LogicalTickPoint(const TTick& Tick) const {
+  return FHorizontal ? platform::TPoint{Tick.Pixel, G.LogicalAxisPos}
+                     : platform::TPoint{G.LogicalAxisPos, Tick.Pixel};
 }
 
 void TScaleDrawer::TickLine(platform::TPoint At, int Length) {
@@ -108,17 +115,20 @@ void TScaleDrawer::HorizLabel(int X, long long AxisPos, const std::string& Label
   const platform::TSize size = C.TextExtent(Label);
   const long long half = size.cx / 2;
   const long long x = X;
-  const long long w = S.Width();
-  const long long xText = x + half >= w - 2 ? w - 2 * half - 2 : x - std::min(half, x - 2);
-  const long long yText = FDirY > 0 ? AxisPos + 7 : AxisPos - 7 - size.cy;
+  const long long w = G.Width;
+  const long long edge = G.Metrics.EdgeGap;
+  const long long gap = G.Metrics.LabelGapHoriz;
+  const long long xText = x + half >= w - edge ? w - 2 * half - edge : x - std::min(half, x - edge);
+  const long long yText = FDirY > 0 ? AxisPos + gap : AxisPos - gap - size.cy;
   Text(xText, yText, Label);
 }
 
 void TScaleDrawer::LabelAt(platform::TPoint At, const std::string& Label, int CentreHeight) {
   if (FHorizontal) return HorizLabel(At.X, FAxisPos, Label);
   const long long yText = static_cast<long long>(At.Y) - CentreHeight / 2;
-  const long long xText = FDirX > 0 ? static_cast<long long>(FAxisPos) + 8
-                                    : static_cast<long long>(FAxisPos) - C.TextWidth(Label) - 8;
+  const long long gap = G.Metrics.LabelGapVert;
+  const long long xText = FDirX > 0 ? static_cast<long long>(FAxisPos) + gap
+                                    : static_cast<long long>(FAxisPos) - C.TextWidth(Label) - gap;
   Text(xText, yText, Label);
 }
 
@@ -129,8 +139,9 @@ void TScaleDrawer::DateLine(const TTick& Tick, platform::TPoint At) {
   if (FHorizontal) {
     HorizLabel(At.X, static_cast<long long>(FAxisPos) + (FDirY > 0 ? size.cy : -size.cy), text);
   } else {
-    const long long x = FDirX > 0 ? static_cast<long long>(FAxisPos) + 8
-                                  : static_cast<long long>(FAxisPos) - size.cx - 8;
+    const long long gap = G.Metrics.LabelGapVert;
+    const long long x = FDirX > 0 ? static_cast<long long>(FAxisPos) + gap
+                                  : static_cast<long long>(FAxisPos) - size.cx - gap;
     Text(x, static_cast<long long>(At.Y) - 3 * (size.cy / 2), text);
   }
 }
@@ -139,11 +150,13 @@ void TScaleDrawer::Message(const TTickList& List) {
   static constexpr const char* InvalidLines[] = {"invalid", "DateTime", "scale"};
   static constexpr const char* ShortLines[] = {"DateTime", "range is", "below 1", "second"};
   const bool invalid = List.Message == TTickMessage::InvalidRange;
-  const long long centre = List.MessagePixel;
+  const long long centre =
+      G.Logical ? List.MessagePixel : AxisValueToPixel(G.Map, List.MessageValue);
   if (FHorizontal) {
     const std::string line =
         invalid ? "invalid DateTime scale" : "DateTime range is below 1 second";
-    Text(centre - C.TextWidth(line) / 2, static_cast<long long>(FAxisPos) + 7, line);
+    Text(centre - C.TextWidth(line) / 2, static_cast<long long>(FAxisPos) + G.Metrics.LabelGapHoriz,
+         line);
     return;
   }
   const long long h = C.TextHeight("T");
@@ -151,47 +164,48 @@ void TScaleDrawer::Message(const TTickList& List) {
   const int count = invalid ? 3 : 4;
   for (int k = 0; k < count; ++k) {
     const std::string line = lines[k];
-    const long long x = FDirX > 0 ? static_cast<long long>(FAxisPos) + 2
-                                  : static_cast<long long>(FAxisPos) - C.TextWidth(line) - 2;
+    const long long gap = G.Metrics.MessageGapVert;
+    const long long x = FDirX > 0 ? static_cast<long long>(FAxisPos) + gap
+                                  : static_cast<long long>(FAxisPos) - C.TextWidth(line) - gap;
     Text(x, centre - h + k * h, line);
   }
 }
 
 void TScaleDrawer::DrawCaption() {
   if (S.Caption().empty()) return;
-  const long long w = S.Width();
-  const long long h = S.Height();
+  const long long w = G.Width;
+  const long long h = G.Height;
   long long x = 0;
   long long y = 0;
   if (FHorizontal) {
     y = FAxisPos;
     switch (S.CaptionAnchor()) {
       case TScaleUnitAnchor::uaSclTopLft:
-        x = S.MarginLeft();
+        x = G.MarginLeft;
         break;
       case TScaleUnitAnchor::uaSclCenter:
-        x = S.MarginLeft() + (w - S.MarginLeft() - S.MarginRight()) / 2;
+        x = G.MarginLeft + (w - G.MarginLeft - G.MarginRight) / 2;
         break;
       case TScaleUnitAnchor::uaSclBotRgt:
-        x = w - S.MarginRight();
+        x = w - G.MarginRight;
         break;
     }
   } else {
     x = FAxisPos;
     switch (S.CaptionAnchor()) {
       case TScaleUnitAnchor::uaSclTopLft:
-        y = S.MarginTop();
+        y = G.MarginTop;
         break;
       case TScaleUnitAnchor::uaSclCenter:
-        y = S.MarginTop() + (h - S.MarginTop() - S.MarginBottom()) / 2;
+        y = G.MarginTop + (h - G.MarginTop - G.MarginBottom) / 2;
         break;
       case TScaleUnitAnchor::uaSclBotRgt:
-        y = h - S.MarginBottom();
+        y = h - G.MarginBottom;
         break;
     }
   }
-  x += S.CaptionPosX();
-  y += S.CaptionPosY();
+  x += G.CaptionPosX;
+  y += G.CaptionPosY;
   const long long width = C.TextWidth(S.Caption());
   if (S.CaptionAlignment() == platform::TAlignment::taRightJustify)
     x -= width;

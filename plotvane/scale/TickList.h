@@ -94,7 +94,8 @@ struct TTickList {
   // handler changed them.
   bool LimitHorizLabels = false;
   TTickMessage Message = TTickMessage::None;
-  int MessagePixel = 0;  // the middle of the range, where a message is centred
+  double MessageValue = 0;  // the middle of the range, where a message is centred
+  int MessagePixel = 0;     // and its pixel
 
   bool operator==(const TTickList&) const = default;
 };

@@ -48,6 +48,39 @@ TEST(FixedText, SolidBrushPaintsTheCellClearBrushLeavesIt) {
   }
 }
 
+// A font laid out for ratio 2 or 3 draws the logical text enlarged exactly; its height went
+// through the ratio too, for engines that read it; 1.5 rounds to whole pixels.
+TEST(FixedText, AFontLaidOutAtAWholeRatioDrawsTheTextEnlarged) {
+  TFixedTextScope engine(4, 5);
+  TBitmap small(10, 6);
+  small.Canvas()->Font()->SetColor(clNavy);
+  small.Canvas()->Brush()->SetColor(clYellow);
+  small.Canvas()->TextOut(1, 1, "a ");
+  for (int r : {2, 3}) {
+    TBitmap big(10 * r, 6 * r);
+    TCanvas& c = *big.Canvas();
+    TFont font;
+    font.SetColor(clNavy);
+    font.ScaleToDevice(TDeviceScale(r));
+    EXPECT_EQ(font.Height(), -11 * r);
+    c.SetFont(&font);
+    EXPECT_EQ(c.Font()->DeviceScale().Ratio(), r);
+    c.Brush()->SetColor(clYellow);
+    c.TextOut(r, r, "a ");
+    long wrong = 0;
+    for (int y = 0; y < 6 * r; ++y)
+      for (int x = 0; x < 10 * r; ++x)
+        wrong += big.Pixel(x, y) != small.Pixel(x / r, y / r);
+    EXPECT_EQ(wrong, 0) << "r = " << r;
+  }
+  TFont font;
+  font.ScaleToDevice(TDeviceScale(1.5));
+  TBitmap b(1, 1);
+  b.Canvas()->SetFont(&font);
+  EXPECT_EQ(b.Canvas()->TextExtent("ab"),
+            (TSize{12, 8}));  // cells of 6 x 8: 7.5 rounds away from zero
+}
+
 TEST(FixedText, MeasuresCharactersNotBytes) {
   TFixedTextScope engine(8, 16);
   TBitmap b(1, 1);

@@ -124,7 +124,10 @@ class TDevice {
   void CosmeticPath(std::span<const TPoint64> Points, bool Closed);
   // Adds the area a wide pen covers along the path to Region.
   void WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const;
-  void PenPath(std::span<const TPoint64> Points, bool Closed, TSpanRegion* Outline);
+  // Paints the area a wide pen covers along the path with the pen and, when Interior is given,
+  // the rest of Interior with the brush (a wide outline is painted over its interior, never
+  // under it).
+  void PaintWidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion* Interior);
 
   TBitmap& FTarget;
   TDevicePenStyle FPenStyle = TDevicePenStyle::Solid;

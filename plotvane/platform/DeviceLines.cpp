@@ -247,26 +247,14 @@ void TDevice::CosmeticPath(std::span<const TPoint64> Points, bool Closed) {
                  [&](std::size_t k) { return Points[k]; });
 }
 
-void TDevice::PenPath(std::span<const TPoint64> Points, bool Closed, TSpanRegion* Outline) {
-  if (FPenStyle == TDevicePenStyle::Null || Points.size() < 2) return;
-  if (Wide()) {
-    if (Outline != nullptr) WidePath(Points, Closed, *Outline);
-    return;
-  }
-  CosmeticPath(Points, Closed);
-}
-
 void TDevice::LineTo(int X, int Y) {
   const std::array<TPoint64, 2> pts = {TPoint64{FPosition.X, FPosition.Y}, TPoint64{X, Y}};
   FPosition = TPoint{X, Y};
   if (Width() <= 0 || Height() <= 0) return;
-  if (Wide()) {
-    TSpanRegion outline(Width(), Height());
-    PenPath(pts, false, &outline);
-    PaintRegion(outline, FPenPixel);
-  } else {
-    PenPath(pts, false, nullptr);
-  }
+  if (Wide())
+    PaintWidePath(pts, false, nullptr);
+  else
+    CosmeticPath(pts, false);
 }
 
 bool TDevice::Polyline(std::span<const TPoint> Points) {
@@ -284,9 +272,7 @@ bool TDevice::Polyline(std::span<const TPoint> Points) {
   std::vector<TPoint64> pts(Points.size());
   for (std::size_t i = 0; i < Points.size(); ++i)
     pts[i] = TPoint64{Points[i].X, Points[i].Y};
-  TSpanRegion outline(Width(), Height());
-  PenPath(pts, false, &outline);
-  PaintRegion(outline, FPenPixel);
+  PaintWidePath(pts, false, nullptr);
   return true;
 }
 

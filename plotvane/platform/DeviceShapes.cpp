@@ -86,15 +86,9 @@ void TDevice::Rectangle(int X1, int Y1, int X2, int Y2) {
       TPoint64{box.Right, box.Top}, TPoint64{box.Left, box.Top}, TPoint64{box.Left, box.Bottom},
       TPoint64{box.Right, box.Bottom}};
   if (Wide()) {
-    TSpanRegion outline(Width(), Height());
-    WidePath(corners, true, outline);
-    if (!FBrushNull) {
-      TSpanRegion interior(Width(), Height());
-      interior.AddRect(box.Left, box.Top, box.Right, box.Bottom);
-      interior.Subtract(outline);
-      PaintRegion(interior, FBrushPixel);
-    }
-    PaintRegion(outline, FPenPixel);
+    TSpanRegion interior(Width(), Height());
+    if (!FBrushNull) interior.AddRect(box.Left, box.Top, box.Right, box.Bottom);
+    PaintWidePath(corners, true, FBrushNull ? nullptr : &interior);
     return;
   }
   if (FPenStyle != TDevicePenStyle::Null && !Dashed() && box.Left < box.Right &&
@@ -106,7 +100,7 @@ void TDevice::Rectangle(int X1, int Y1, int X2, int Y2) {
     PaintRect(box.Left, box.Top + 1, box.Left + 1, box.Bottom, FPenPixel);
     PaintRect(box.Right, box.Top + 1, box.Right + 1, box.Bottom, FPenPixel);
   } else {
-    PenPath(corners, true, nullptr);
+    CosmeticPath(corners, true);
   }
   if (FBrushNull) return;
   // The interior stops where the outline begins; without a pen (width 0) that leaves the
@@ -164,17 +158,10 @@ void TDevice::Ellipse(int X1, int Y1, int X2, int Y2) {
   count = end + 1;
   points.resize(count);
 
-  if (Wide()) {
-    TSpanRegion outline(Width(), Height());
-    WidePath(points, true, outline);
-    if (!FBrushNull) {
-      interior.Subtract(outline);
-      PaintRegion(interior, FBrushPixel);
-    }
-    PaintRegion(outline, FPenPixel);
-  } else {
-    PenPath(points, true, nullptr);
-  }
+  if (Wide())
+    PaintWidePath(points, true, FBrushNull ? nullptr : &interior);
+  else
+    CosmeticPath(points, true);
 }
 
 bool TDevice::Polygon(std::span<const TPoint> Points) {
@@ -187,16 +174,10 @@ bool TDevice::Polygon(std::span<const TPoint> Points) {
   if (!FBrushNull) interior.AddPolygon(pts, FFillMode == TPolyFillMode::Winding);
   if (!Wide()) {
     if (!FBrushNull) PaintRegion(interior, FBrushPixel);
-    PenPath(pts, true, nullptr);
+    CosmeticPath(pts, true);
     return true;
   }
-  TSpanRegion outline(Width(), Height());
-  WidePath(pts, true, outline);
-  if (!FBrushNull) {
-    interior.Subtract(outline);
-    PaintRegion(interior, FBrushPixel);
-  }
-  PaintRegion(outline, FPenPixel);
+  PaintWidePath(pts, true, FBrushNull ? nullptr : &interior);
   return true;
 }
 

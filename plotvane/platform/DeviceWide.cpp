@@ -143,4 +143,33 @@ void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegio
   if (Closed) band(Points.back(), Points.front());
 }
 
+namespace {
+
+// Whether painting with Rop gives a pixel a value that depends on the source alone: then a pixel
+// painted twice, or with the brush and then the pen, ends as if painted once, with the pen.
+bool OverwritesDestination(TRop2 Rop) {
+  return Rop == TRop2::CopyPen || Rop == TRop2::Black || Rop == TRop2::White ||
+         Rop == TRop2::NotCopyPen;
+}
+
+}  // namespace
+
+void TDevice::PaintWidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion* Interior) {
+  if (FastPaths().WidePenDirect && OverwritesDestination(FRop2)) {
+    if (Interior != nullptr) PaintRegion(*Interior, FBrushPixel);
+    TSpanRegion outline(Width(), Height());
+    outline.PaintDirectly(Bits(), ApplyRop2(FRop2, 0, FPenPixel));
+    WidePath(Points, Closed, outline);
+    return;
+  }
+  // The general way: one region, painted once, so that XOR inverts no pixel twice.
+  TSpanRegion outline(Width(), Height());
+  WidePath(Points, Closed, outline);
+  if (Interior != nullptr) {
+    Interior->Subtract(outline);
+    PaintRegion(*Interior, FBrushPixel);
+  }
+  PaintRegion(outline, FPenPixel);
+}
+
 }  // namespace platform

@@ -147,14 +147,22 @@ PLOTVANE_EXPORT std::string CharToText(unsigned char Code);
 // The shortcuts the platform takes where they provably give the pixels of the general code: 1:1
 // bitmap copies as row copies, a filled rectangle whose outline and interior share one colour as
 // one fill, the Qt text engine's cache of measured and rendered text, wide pens that take only
-// the rows of their discs on the bitmap and stop at a disc that covers all of it, and whole
-// pictures passed on by sharing storage. All are on; tests turn one off to draw the same
+// the rows of their discs on the bitmap and stop at a disc that covers all of it, wide pens
+// painted piece by piece where the raster operation allows it, polygons scan-converted by
+// stepping their edges, and whole pictures passed on by sharing storage. All are on; tests turn one off to draw the same
 // picture the straightforward way and compare.
 struct TFastPaths {
   bool RowCopies = true;
   bool OneFillRectangles = true;
   bool TextCache = true;
   bool WidePenRows = true;
+  // A wide pen in a raster operation whose result ignores the destination (copy, and the three
+  // constant ones) paints the pieces of its path (discs and bands) straight onto the bitmap, and
+  // a wide outline over its whole interior, instead of uniting them into one region first.
+  bool WidePenDirect = true;
+  // Polygons (wide pens' bands, filled marks, faces) are scan-converted by stepping each edge
+  // from row to row in exact integer arithmetic rather than dividing at every row.
+  bool EdgeSteps = true;
   // TCanvas::DrawShared shares the storage of a whole picture instead of copying it.
   bool SharedPictures = true;
 };

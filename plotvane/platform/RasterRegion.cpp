@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Raster.h"
 
 namespace platform {
@@ -12,8 +13,23 @@ void TSpanRegion::AddRow(std::int64_t Y, std::int64_t Left, std::int64_t Right) 
   const std::int64_t x0 = std::max<std::int64_t>(Left, 0);
   const std::int64_t x1 = std::min<std::int64_t>(Right, FWidth);
   if (x0 >= x1) return;
+  if (FDirectBits != nullptr) {
+    PaintRow(static_cast<int>(Y), static_cast<int>(x0), static_cast<int>(x1));
+    return;
+  }
   FSpans.push_back(TSpan{static_cast<int>(Y), static_cast<int>(x0), static_cast<int>(x1)});
   FNormalized = false;
+}
+
+void TSpanRegion::PaintRow(int Y, int X0, int X1) const {
+  std::uint32_t* row = FDirectBits + static_cast<std::size_t>(Y) * static_cast<std::size_t>(FWidth);
+  // The rows of thin pens are a few pixels long; a call to the block fill would cost more.
+  if (X1 - X0 >= 16) {
+    FillPixels(row + X0, static_cast<std::size_t>(X1 - X0), FDirectValue);
+    return;
+  }
+  for (int x = X0; x < X1; ++x)
+    row[x] = FDirectValue;
 }
 
 void TSpanRegion::AddRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
@@ -66,13 +82,24 @@ void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
     else
       FEdges.push_back(TEdge{b.X, b.Y, a.Y, a.X - b.X, a.Y - b.Y, -1});
   }
+  const bool stepped = FastPaths().EdgeSteps;
+  if (stepped) {
+    // Each edge's crossing at the first row it is active on, from which it steps row by row.
+    for (TEdge& e : FEdges)
+      StartEdge(e, std::max(e.YTop, y0));
+  }
   for (std::int64_t y = y0; y < y1; ++y) {
     FCrossings.clear();
-    for (const TEdge& e : FEdges)
-      if (e.YTop <= y && y < e.YBottom)
+    for (TEdge& e : FEdges) {
+      if (e.YTop > y || y >= e.YBottom) continue;
+      if (stepped) {
+        FCrossings.push_back(TCrossing{e.X, e.Direction});
+        StepEdge(e);
+      } else {
         FCrossings.push_back(TCrossing{EdgeX(e.XTop, e.YTop, e.Dx, e.Dy, y), e.Direction});
-    std::sort(FCrossings.begin(), FCrossings.end(),
-              [](const TCrossing& a, const TCrossing& b) { return a.X < b.X; });
+      }
+    }
+    SortCrossings(stepped);
     if (Winding) {
       int winding = 0;
       for (std::size_t i = 0; i + 1 < FCrossings.size(); ++i) {
@@ -84,6 +111,41 @@ void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
         AddRow(y, FCrossings[i].X, FCrossings[i + 1].X);
     }
   }
+}
+
+void TSpanRegion::StartEdge(TEdge& E, std::int64_t Y) {
+  // x(y) = XTop + ceil(num / Dy) with num = (y - YTop) Dx; Rest = ceil(num / Dy) Dy - num lies in
+  // [0, Dy). One row down adds Dx = Whole Dy + Part to num (0 <= Part < Dy).
+  E.X = EdgeX(E.XTop, E.YTop, E.Dx, E.Dy, Y);
+  const __int128 num = static_cast<__int128>(Y - E.YTop) * E.Dx;
+  E.Rest = static_cast<std::int64_t>(static_cast<__int128>(E.X - E.XTop) * E.Dy - num);
+  E.Whole = FloorDiv(E.Dx, E.Dy);
+  E.Part = E.Dx - E.Whole * E.Dy;
+}
+
+void TSpanRegion::StepEdge(TEdge& E) {
+  E.X += E.Whole;
+  E.Rest -= E.Part;
+  if (E.Rest < 0) {
+    E.Rest += E.Dy;
+    ++E.X;
+  }
+}
+
+void TSpanRegion::SortCrossings(bool Small) {
+  // A row of a convex piece (a wide pen's band, a mark) crosses two edges.
+  if (Small && FCrossings.size() <= 8) {
+    for (std::size_t i = 1; i < FCrossings.size(); ++i) {
+      const TCrossing c = FCrossings[i];
+      std::size_t j = i;
+      for (; j > 0 && FCrossings[j - 1].X > c.X; --j)
+        FCrossings[j] = FCrossings[j - 1];
+      FCrossings[j] = c;
+    }
+    return;
+  }
+  std::sort(FCrossings.begin(), FCrossings.end(),
+            [](const TCrossing& a, const TCrossing& b) { return a.X < b.X; });
 }
 
 bool TSpanRegion::SortedAndDisjoint() const {

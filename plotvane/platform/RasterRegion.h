@@ -31,6 +31,15 @@ class TSpanRegion {
   // The clip box [0, Width) x [0, Height).
   TSpanRegion(int Width, int Height) : FWidth(Width), FHeight(Height) {}
 
+  // From now on every row added is written at once into Bits (the clip box's pixels, row after
+  // row) as Value, and nothing is kept: for a raster operation whose result does not depend on
+  // the destination, painting the pieces one by one, overlaps and all, gives the pixels of
+  // painting their union once, without the cost of sorting and merging them.
+  void PaintDirectly(std::uint32_t* Bits, std::uint32_t Value) {
+    FDirectBits = Bits;
+    FDirectValue = Value;
+  }
+
   // Whether the region holds any pixel; Clear empties it.
   bool Empty() const { return FSpans.empty(); }
   void Clear() { FSpans.clear(); }
@@ -56,6 +65,8 @@ class TSpanRegion {
     std::int64_t XTop, YTop, YBottom;  // active on rows YTop <= y < YBottom
     std::int64_t Dx, Dy;               // Dy > 0
     int Direction;                     // +1 downwards in the original order, -1 upwards
+    // Stepping from row to row: the crossing on the current row and what moves it on.
+    std::int64_t X = 0, Rest = 0, Whole = 0, Part = 0;
   };
   struct TCrossing {
     std::int64_t X;
@@ -65,8 +76,15 @@ class TSpanRegion {
   bool SortedAndDisjoint() const;
   void SortAndMerge();
 
+  void PaintRow(int Y, int X0, int X1) const;
+  static void StartEdge(TEdge& E, std::int64_t Y);
+  static void StepEdge(TEdge& E);
+  void SortCrossings(bool Small);
+
   int FWidth;
   int FHeight;
+  std::uint32_t* FDirectBits = nullptr;
+  std::uint32_t FDirectValue = 0;
   bool FNormalized = true;
   std::vector<TSpan> FSpans;
   // Scratch space of AddPolygon, kept so that many small polygons do not allocate each time.

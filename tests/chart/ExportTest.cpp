@@ -14,6 +14,7 @@
 
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/PixelCompare.h"
 
 namespace zrb {
 namespace {
@@ -113,22 +114,7 @@ std::string ReadFile(const fs::path& Path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Counts differing pixels and names the first, rather than only saying "different".
-::testing::AssertionResult SamePixels(const platform::TBitmap& A, const platform::TBitmap& B) {
-  if (A.Width() != B.Width() || A.Height() != B.Height())
-    return ::testing::AssertionFailure() << "sizes " << A.Width() << "x" << A.Height() << " and "
-                                         << B.Width() << "x" << B.Height();
-  int differ = 0, fx = -1, fy = -1;
-  for (int y = 0; y < A.Height(); ++y)
-    for (int x = 0; x < A.Width(); ++x)
-      if (A.Pixel(x, y) != B.Pixel(x, y) && differ++ == 0) {
-        fx = x;
-        fy = y;
-      }
-  if (differ == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << differ << " pixels differ, the first at (" << fx << ", " << fy << ")";
-}
+using testsupport::SamePixels;
 
 class ExportTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "RenderSupport.h"
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/scale/DateTimeText.h"
+#include "tests/support/PixelCompare.h"
 
 namespace zrb::rendertest {
 namespace {
@@ -34,17 +35,7 @@ void SetUpChart(TPlotvane& Chart, bool Shown = true) {
   if (Shown) Chart.CreateWnd();
 }
 
-// The first pixel where two pictures differ, or "" when they are the same.
-std::string FirstDifference(const TBitmap& A, const TBitmap& B) {
-  if (A.Width() != B.Width() || A.Height() != B.Height())
-    return "sizes " + std::to_string(A.Width()) + "x" + std::to_string(A.Height()) + " and " +
-           std::to_string(B.Width()) + "x" + std::to_string(B.Height());
-  for (int y = 0; y < A.Height(); ++y)
-    for (int x = 0; x < A.Width(); ++x)
-      if (A.Pixel(x, y) != B.Pixel(x, y))
-        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  return "";
-}
+using testsupport::ColourDiff;
 
 class FramePictureTest : public ::testing::Test {
  protected:
@@ -74,9 +65,9 @@ class FramePictureTest : public ::testing::Test {
   }
   // Window, control picture and the ticks the grid reads are the same on both charts.
   void ExpectSame(const std::string& Step) {
-    EXPECT_EQ(FirstDifference(Kept->Canvas()->Target(), Drawn->Canvas()->Target()), "")
+    EXPECT_EQ(ColourDiff(Kept->Canvas()->Target(), Drawn->Canvas()->Target()), "")
         << "window after " << Step;
-    EXPECT_EQ(FirstDifference(Kept->ControlBitmap(), Drawn->ControlBitmap()), "")
+    EXPECT_EQ(ColourDiff(Kept->ControlBitmap(), Drawn->ControlBitmap()), "")
         << "control picture after " << Step;
     for (int n = 1; n <= MaxLayers; ++n)
       for (bool vertical : {false, true}) {
@@ -206,8 +197,7 @@ TEST(FramePictureDescendant, DataAreaPictureOfAnotherSizeLeavesTheFrameVisible) 
     SetCachedFrame(false);
     drawn.Paint();
     SetCachedFrame(true);
-    EXPECT_EQ(FirstDifference(kept.ControlBitmap(), drawn.ControlBitmap()), "")
-        << "shrink " << shrink;
+    EXPECT_EQ(ColourDiff(kept.ControlBitmap(), drawn.ControlBitmap()), "") << "shrink " << shrink;
   }
   platform::SetTextEngine(previous);
 }
@@ -226,7 +216,7 @@ TEST_F(FramePictureTest, FrameDrawnOnItsOwnAfterPaintsShowsTheWholeFrame) {
   SetCachedFrame(false);
   Drawn->DrawControlFrame(*Drawn->ControlBitmap().Canvas());
   SetCachedFrame(true);
-  EXPECT_EQ(FirstDifference(Kept->ControlBitmap(), Drawn->ControlBitmap()), "");
+  EXPECT_EQ(ColourDiff(Kept->ControlBitmap(), Drawn->ControlBitmap()), "");
 }
 
 TEST_F(FramePictureTest, DataRepaintTouchesNeitherAxesNorFrame) {

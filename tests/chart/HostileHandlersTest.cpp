@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/ModelSupport.h"
+#include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Menus.h"

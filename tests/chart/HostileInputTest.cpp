@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/ModelSupport.h"
+#include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {

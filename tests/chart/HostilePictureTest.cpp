@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "chart/ModelSupport.h"
+#include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {

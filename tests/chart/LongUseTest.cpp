@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "chart/ModelSupport.h"
+#include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "ShortcutCompare.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/ShortcutCompare.h"
 
 namespace zrb {
 namespace {
@@ -85,7 +85,7 @@ class PerfMarkBatch : public ::testing::Test {
   }
 
   TOutcome Render(bool Straightforward, const TCase& C) {
-    const shortcuttest::TShortcutsScope scope(TRenderShortcuts::All(!Straightforward));
+    const testsupport::TShortcutsScope scope(TRenderShortcuts::All(!Straightforward));
     return RenderNow(C);
   }
   // With the shortcuts as they are set.
@@ -115,19 +115,12 @@ class PerfMarkBatch : public ::testing::Test {
   void ExpectSame(const TCase& C) {
     const TOutcome slow = Render(true, C);
     const TOutcome fast = Render(false, C);
-    int differences = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < slow.Bitmap->Height(); ++y)
-      for (int x = 0; x < slow.Bitmap->Width(); ++x)
-        if (slow.Bitmap->Pixel(x, y) != fast.Bitmap->Pixel(x, y) && differences++ == 0) {
-          firstX = x;
-          firstY = y;
-        }
-    EXPECT_EQ(differences, 0) << C.Name << ": first difference at (" << firstX << ", " << firstY
-                              << ")";
-    if (differences != 0) {
+    const testsupport::TPixelDifference d = testsupport::ComparePixels(*slow.Bitmap, *fast.Bitmap);
+    EXPECT_TRUE(d.Same()) << C.Name << ": " << d.Text("item by item", "with the shortcuts");
+    if (!d.Same()) {
       ADD_FAILURE() << C.Name << ": "
-                    << shortcuttest::Explain(*Chart, TRenderShortcuts{}, [&](TPlotvane&) {
-                         shortcuttest::TDrawn d;
+                    << testsupport::Explain(*Chart, TRenderShortcuts{}, [&](TPlotvane&) {
+                         testsupport::TDrawn d;
                          TOutcome o = RenderNow(C);
                          d.Bitmap = std::move(o.Bitmap);
                          return d;

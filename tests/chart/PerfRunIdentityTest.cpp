@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
-#include "ShortcutCompare.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/chart/RenderThreads.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/ShortcutCompare.h"
 
 namespace zrb {
 namespace {
@@ -42,9 +42,9 @@ class PerfRunIdentity : public ::testing::Test {
     platform::SetTextEngine(FPreviousEngine);
   }
 
-  shortcuttest::TDraw Drawing(bool Monochrome) const {
+  testsupport::TDraw Drawing(bool Monochrome) const {
     return [Monochrome](TPlotvane& C) {
-      shortcuttest::TDrawn d;
+      testsupport::TDrawn d;
       d.Bitmap = std::make_unique<TBitmap>(301, 201);
       d.Bitmap->Canvas()->ResetStats();
       C.RenderItems(*d.Bitmap->Canvas(), 0, 0, Monochrome, false);
@@ -60,11 +60,11 @@ class PerfRunIdentity : public ::testing::Test {
       const std::string& What, bool Monochrome = false,
       const TRenderShortcuts& Fast = TRenderShortcuts{}) {
     const auto draw = Drawing(Monochrome);
-    const shortcuttest::TDrawn slow =
-        shortcuttest::DrawWith(*Chart, TRenderShortcuts::All(false), draw);
-    const shortcuttest::TDrawn fast = shortcuttest::DrawWith(*Chart, Fast, draw);
-    if (shortcuttest::ComparePixels(*slow.Bitmap, *fast.Bitmap).Count != 0)
-      ADD_FAILURE() << What << ": " << shortcuttest::Explain(*Chart, Fast, draw);
+    const testsupport::TDrawn slow =
+        testsupport::DrawWith(*Chart, TRenderShortcuts::All(false), draw);
+    const testsupport::TDrawn fast = testsupport::DrawWith(*Chart, Fast, draw);
+    if (testsupport::ComparePixels(*slow.Bitmap, *fast.Bitmap).Count != 0)
+      ADD_FAILURE() << What << ": " << testsupport::Explain(*Chart, Fast, draw);
     return {slow.Stats.Polylines, fast.Stats.Polylines};
   }
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ShortcutCompare.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/chart/RenderThreads.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/ShortcutCompare.h"
 
 namespace zrb {
 namespace {
@@ -40,8 +40,8 @@ class PerfShortcuts : public ::testing::Test {
     platform::SetTextEngine(FPreviousEngine);
   }
 
-  static shortcuttest::TDrawn Draw(TPlotvane& C) {
-    shortcuttest::TDrawn d;
+  static testsupport::TDrawn Draw(TPlotvane& C) {
+    testsupport::TDrawn d;
     d.Bitmap = std::make_unique<TBitmap>(301, 201);
     C.RenderItems(*d.Bitmap->Canvas(), 0, 0, false, false);
     return d;
@@ -160,10 +160,10 @@ TEST_F(PerfShortcuts, EachShortcutAloneKeepsThePixels) {
     Chart->ClearItems();
     Chart->SetPenStyle(platform::TPenStyle::psSolid);
     scene(*this);
-    for (const auto& [name, flag] : shortcuttest::ShortcutNames())
-      EXPECT_EQ("", shortcuttest::CompareWithItemByItem(*Chart, shortcuttest::Only(flag), Draw))
+    for (const auto& [name, flag] : testsupport::ShortcutNames())
+      EXPECT_EQ("", testsupport::CompareWithItemByItem(*Chart, testsupport::Only(flag), Draw))
           << "scene " << n << ", " << name << " alone";
-    EXPECT_EQ("", shortcuttest::CompareWithItemByItem(*Chart, TRenderShortcuts{}, Draw))
+    EXPECT_EQ("", testsupport::CompareWithItemByItem(*Chart, TRenderShortcuts{}, Draw))
         << "scene " << n << ", every shortcut";
     ++n;
   }
@@ -204,13 +204,13 @@ TEST_F(PerfShortcuts, ThreadsKeepThePixels) {
     const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
     Chart->SetSingleLayerRange(1, c.XLo * n, *lo, c.XHi * n, *hi);
 
-    const shortcuttest::TDrawn slow =
-        shortcuttest::DrawWith(*Chart, TRenderShortcuts::All(false), Draw);
+    const testsupport::TDrawn slow =
+        testsupport::DrawWith(*Chart, TRenderShortcuts::All(false), Draw);
     for (int threads : {1, 2, 3, 8}) {
       SetRenderThreads(threads);
-      const shortcuttest::TDrawn fast = shortcuttest::DrawWith(*Chart, TRenderShortcuts{}, Draw);
-      const shortcuttest::TPixelDifference d =
-          shortcuttest::ComparePixels(*slow.Bitmap, *fast.Bitmap);
+      const testsupport::TDrawn fast = testsupport::DrawWith(*Chart, TRenderShortcuts{}, Draw);
+      const testsupport::TPixelDifference d =
+          testsupport::ComparePixels(*slow.Bitmap, *fast.Bitmap);
       EXPECT_EQ(d.Count, 0) << c.Name << ", " << threads << " threads: first difference at (" << d.X
                             << ", " << d.Y << ")";
     }
@@ -225,14 +225,13 @@ TEST_F(PerfShortcuts, AFailingComparisonNamesTheFirstDifferingItem) {
   Line(1, platform::clRed, x, y);
   Chart->SetSingleLayerRange(1, 0, -60, 1000, 60);
   // A drawing whose shortcuts go wrong once the list holds item 1500.
-  const shortcuttest::TDraw faulty = [](TPlotvane& C) {
-    shortcuttest::TDrawn d = Draw(C);
+  const testsupport::TDraw faulty = [](TPlotvane& C) {
+    testsupport::TDrawn d = Draw(C);
     if (RenderShortcuts().ColumnThinning && C.ItemCount() > 1500)
       d.Bitmap->SetPixel(3, 4, 0x123456);
     return d;
   };
-  const std::string report =
-      shortcuttest::CompareWithItemByItem(*Chart, TRenderShortcuts{}, faulty);
+  const std::string report = testsupport::CompareWithItemByItem(*Chart, TRenderShortcuts{}, faulty);
   EXPECT_NE(report.find("1 pixels differ, the first at (3, 4)"), std::string::npos) << report;
   EXPECT_NE(report.find("alone, these shortcuts differ: ColumnThinning"), std::string::npos)
       << report;

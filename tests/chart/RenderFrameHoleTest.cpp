@@ -7,7 +7,7 @@
 #include <string>
 
 #include "RenderSupport.h"
-#include "ShortcutCompare.h"
+#include "tests/support/ShortcutCompare.h"
 
 namespace zrb::rendertest {
 namespace {
@@ -50,8 +50,8 @@ class RenderFrameHole : public ::testing::Test {
   // Paints Chart twice (once more, so the window shares a picture from an earlier paint) with the
   // frame hole and shared pictures on or off.
   static TPainted Paint(TPlotvane& Chart, bool Shortcuts) {
-    const shortcuttest::TShortcutsScope scope(Shortcuts ? TRenderShortcuts{}
-                                                        : TRenderShortcuts::All(false));
+    const testsupport::TShortcutsScope scope(Shortcuts ? TRenderShortcuts{}
+                                                       : TRenderShortcuts::All(false));
     platform::FastPaths().SharedPictures = Shortcuts;
     TPainted p;
     for (int k = 0; k < 2; ++k) {
@@ -69,8 +69,8 @@ class RenderFrameHole : public ::testing::Test {
   static void Expect(TPlotvane& Chart, const std::string& What) {
     const TPainted plain = Paint(Chart, false);
     const TPainted fast = Paint(Chart, true);
-    const auto control = shortcuttest::ComparePixels(*plain.Control, *fast.Control);
-    const auto window = shortcuttest::ComparePixels(*plain.Window, *fast.Window);
+    const auto control = testsupport::ComparePixels(*plain.Control, *fast.Control);
+    const auto window = testsupport::ComparePixels(*plain.Window, *fast.Window);
     EXPECT_EQ(control.Count, 0) << What << ": control picture, first at (" << control.X << ", "
                                 << control.Y << ")";
     EXPECT_EQ(window.Count, 0) << What << ": window, first at (" << window.X << ", " << window.Y
@@ -166,10 +166,10 @@ TEST_F(RenderFrameHole, TheWindowDrawnOnBetweenPaintsLeavesTheControlPictureAlon
   window.MoveTo(10, 10);
   window.LineTo(200, 10);
   window.Pen()->SetMode(platform::TPenMode::pmCopy);
-  EXPECT_EQ(shortcuttest::ComparePixels(before, chart.ControlBitmap()).Count, 0);
+  EXPECT_EQ(testsupport::ComparePixels(before, chart.ControlBitmap()).Count, 0);
   EXPECT_NE(chart.Surface().Pixel(50, 10), before.Pixel(50, 10));
   chart.Paint();
-  EXPECT_EQ(shortcuttest::ComparePixels(before, chart.Surface()).Count, 0);
+  EXPECT_EQ(testsupport::ComparePixels(before, chart.Surface()).Count, 0);
 }
 
 }  // namespace

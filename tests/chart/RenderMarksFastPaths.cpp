@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "platform/GraphicsFastCompare.h"
 #include "plotvane/base/Marks.h"
+#include "tests/support/FastCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::FastAgainstGeneral;
+using testsupport::FastAgainstGeneral;
 
 // Every shape at the edges and inside, over pen styles, widths and modes.
 TEST(RenderMarksFastPaths, ShapesMatchTheGeneralRectangle) {

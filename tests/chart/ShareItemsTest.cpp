@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "ShareSupport.h"
+#include "tests/support/FixedText.h"
 
 namespace zrb {
 namespace {
 
 using testing::Append;
 using testing::MakeChart;
-using testing::TFixedText;
 using testing::TPaintCountingPlotvane;
 using testing::Xs;
+using testsupport::TFixedTextScope;
 using Items = std::vector<double>;
 
 // A is the source, B and C use its data, D stands apart.
@@ -27,7 +28,7 @@ class ShareItems : public ::testing::Test {
     for (TPaintCountingPlotvane* chart : {&A, &B, &C, &D})
       chart->Paints = 0;
   }
-  TFixedText Text;
+  TFixedTextScope Text;
   std::array<std::unique_ptr<TPaintCountingPlotvane>, 4> Charts{MakeChart(), MakeChart(),
                                                                 MakeChart(), MakeChart()};
   TPaintCountingPlotvane& A = *Charts[0];

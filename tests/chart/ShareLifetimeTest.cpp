@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShareSupport.h"
+#include "tests/support/FixedText.h"
 
 namespace zrb {
 namespace {
@@ -16,9 +17,9 @@ namespace {
 using testing::Append;
 using testing::MakeChart;
 using testing::Slots;
-using testing::TFixedText;
 using testing::TPaintCountingPlotvane;
 using testing::Xs;
+using testsupport::TFixedTextScope;
 using Items = std::vector<double>;
 using Group = std::array<const TCustomPlotvane*, 4>;
 
@@ -41,7 +42,7 @@ void ExpectConsistent(const std::set<const TCustomPlotvane*>& Alive) {
 }
 
 TEST(ShareLifetime, DestroyingAUserFreesItsSlot) {
-  TFixedText text;
+  TFixedTextScope text;
   auto a = MakeChart(), b = MakeChart(), c = MakeChart(), d = MakeChart();
   for (TCustomPlotvane* user : {b.get(), c.get(), d.get()})
     user->SetUseDataOf(a.get());
@@ -52,7 +53,7 @@ TEST(ShareLifetime, DestroyingAUserFreesItsSlot) {
 }
 
 TEST(ShareLifetime, DestroyedSourceLeavesItsUsersIndependentWithTheirItems) {
-  TFixedText text;
+  TFixedTextScope text;
   auto a = MakeChart(), b = MakeChart(), c = MakeChart();
   Append(*a, {1.0, 2.0});
   b->SetUseDataOf(a.get());
@@ -71,7 +72,7 @@ TEST(ShareLifetime, DestroyedSourceLeavesItsUsersIndependentWithTheirItems) {
 // A is the source of B, C and D; the four are destroyed in each of the 24 orders. After every
 // destruction the survivors append, show and clear through every link they still hold.
 TEST(ShareLifetime, EveryDestructionOrderLeavesNoDanglingLink) {
-  TFixedText text;
+  TFixedTextScope text;
   std::array<int, 4> order{0, 1, 2, 3};
   do {
     std::array<std::unique_ptr<TPaintCountingPlotvane>, 4> charts{MakeChart(), MakeChart(),
@@ -102,7 +103,7 @@ TEST(ShareLifetime, EveryDestructionOrderLeavesNoDanglingLink) {
 }
 
 TEST(ShareLifetime, AssignedCopyStandsOutsideTheSourcesGroup) {
-  TFixedText text;
+  TFixedTextScope text;
   auto a = MakeChart(), b = MakeChart(), copy = MakeChart();
   Append(*a, {1.0, 2.0});
   b->SetUseDataOf(a.get());
@@ -122,7 +123,7 @@ TEST(ShareLifetime, AssignedCopyStandsOutsideTheSourcesGroup) {
 }
 
 TEST(ShareLifetime, AssignIntoAMemberKeepsItsLinksAndTheGroupShowsTheCopy) {
-  TFixedText text;
+  TFixedTextScope text;
   auto a = MakeChart(), b = MakeChart(), c = MakeChart(), other = MakeChart();
   Append(*a, {1.0});
   Append(*other, {7.0, 8.0});

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ShareSupport.h"
+#include "tests/support/FixedText.h"
+#include "tests/support/MessageCatcher.h"
 
 namespace zrb {
 namespace {
@@ -14,10 +16,10 @@ namespace {
 using testing::Append;
 using testing::MakeChart;
 using testing::Slots;
-using testing::TFixedText;
-using testing::TMessageCatcher;
 using testing::TPaintCountingPlotvane;
 using testing::Xs;
+using testsupport::TFixedTextScope;
+using testsupport::TMessageCatcher;
 using Group = std::array<const TCustomPlotvane*, 4>;
 
 const std::string kMyself = "Plotvane: Cannot share data with myself";
@@ -27,7 +29,7 @@ const std::string kMaxShares = "Plotvane: Max. number of data shares exceeded";
 
 class ShareLinks : public ::testing::Test {
  protected:
-  TFixedText Text;
+  TFixedTextScope Text;
   std::array<std::unique_ptr<TPaintCountingPlotvane>, 6> Charts{
       MakeChart(), MakeChart(), MakeChart(), MakeChart(), MakeChart(), MakeChart()};
   TPaintCountingPlotvane& A = *Charts[0];

@@ -1,31 +1,15 @@
-// Shared pieces of the data-sharing tests: a catcher for the information box, charts that count
-// their paints, and short views of a chart's group and items.
+// Shared pieces of the data-sharing tests: charts that count their paints, and short views of a
+// chart's group and items.
 #pragma once
 
 #include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
-#include "plotvane/platform/Screen.h"
 
 namespace zrb::testing {
-
-// Collects the texts of the information box while it lives, instead of showing a dialog.
-class TMessageCatcher {
- public:
-  TMessageCatcher() {
-    FPrevious =
-        platform::SetMessageBoxHandler([this](const std::string& Text) { Shown.push_back(Text); });
-  }
-  ~TMessageCatcher() { platform::SetMessageBoxHandler(FPrevious); }
-  std::vector<std::string> Shown;
-
- private:
-  platform::TMessageBoxHandler FPrevious;
-};
 
 // Counts every Paint, whether or not it draws (suppressed charts return at once).
 class TPaintCountingPlotvane : public TPlotvane {
@@ -41,17 +25,6 @@ class TPaintCountingPlotvane : public TPlotvane {
 inline std::unique_ptr<TPaintCountingPlotvane> MakeChart() {
   return std::make_unique<TPaintCountingPlotvane>();
 }
-
-// While it lives, text goes through the fixed-metrics engine, so nothing a chart draws depends on
-// the fonts of the machine. Declare it before the charts, so it outlives them.
-class TFixedText {
- public:
-  TFixedText() : FPrevious(platform::SetTextEngine(platform::MakeFixedMetricsTextEngine())) {}
-  ~TFixedText() { platform::SetTextEngine(FPrevious); }
-
- private:
-  std::shared_ptr<platform::TTextEngine> FPrevious;
-};
 
 // The four DataUsers slots, free ones as null.
 inline std::array<const TCustomPlotvane*, 4> Slots(const TCustomPlotvane& Chart) {

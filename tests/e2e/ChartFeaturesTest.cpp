@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "XSession.h"
+#include "tests/support/WindowSession.h"
 
 using namespace e2e;
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "AppLog.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Forms.h"
+#include "tests/support/AppLog.h"
 
 using namespace platform;
 

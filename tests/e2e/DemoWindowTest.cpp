@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "XSession.h"
+#include "tests/support/WindowSession.h"
 
 namespace {
 

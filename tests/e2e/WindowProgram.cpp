@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "AppLog.h"
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Buttons.h"
 #include "plotvane/platform/ExtCtrls.h"
 #include "plotvane/platform/Forms.h"
 #include "plotvane/platform/Menus.h"
 #include "plotvane/platform/StdCtrls.h"
+#include "tests/support/AppLog.h"
 
 using namespace platform;
 

@@ -12,6 +12,7 @@
 
 #include "plotvane/platform/Controls.h"
 #include "plotvane/widgets/ControlSite.h"
+#include "tests/support/QtWindow.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ class TTwoPictures : public platform::TCustomControl {
 };
 
 QImage Shown(QWidget& Widget) {
-  Widget.show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&Widget));
-  QApplication::processEvents();
+  testsupport::Show(Widget);
   return Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

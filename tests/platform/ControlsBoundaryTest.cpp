@@ -9,25 +9,9 @@
 #include "plotvane/platform/Application.h"
 #include "plotvane/platform/Forms.h"
 #include "plotvane/platform/Screen.h"
+#include "tests/support/MessageCatcher.h"
 
 using namespace platform;
-
-namespace {
-
-// Catches what the message box would show, for the length of one test.
-class MessageBoxCatcher {
- public:
-  MessageBoxCatcher() {
-    FPrevious = SetMessageBoxHandler([this](const std::string& Text) { Shown.push_back(Text); });
-  }
-  ~MessageBoxCatcher() { SetMessageBoxHandler(FPrevious); }
-  std::vector<std::string> Shown;
-
- private:
-  TMessageBoxHandler FPrevious;
-};
-
-}  // namespace
 
 TEST(MessageBox, ReplaceableHandlerSeesTheTextAndHandsBackThePreviousOne) {
   std::vector<std::string> first, second;
@@ -45,7 +29,7 @@ TEST(MessageBox, ReplaceableHandlerSeesTheTextAndHandsBackThePreviousOne) {
 }
 
 TEST(ExceptionBoundary, EveryExceptionOfADeliveredEventIsReportedAndTheProgramGoesOn) {
-  MessageBoxCatcher box;
+  testsupport::TMessageCatcher box;
   int after = 0;
   DeliverEvent([] { throw std::runtime_error("Range too small"); });
   ++after;
@@ -91,7 +75,7 @@ class TFailingPainter : public TCustomControl {
 
 TEST(ExceptionBoundary, FailingPaintAndOnShowOfARealWindowAreReportedNotFatal) {
   Application().Initialize();
-  MessageBoxCatcher box;
+  testsupport::TMessageCatcher box;
   std::vector<std::string> log;
   TForm form(nullptr);
   auto* painter = form.Create<TFailingPainter>(nullptr, &log);

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "GraphicsPixels.h"
 #include "plotvane/platform/Device.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/PixelCompare.h"
 
 namespace {
 
@@ -291,13 +291,13 @@ TEST_P(RecordedCase, MatchesEveryPixel) {
   TBitmap onDevice(w, h);
   Fill(onDevice, c["bg"]);
   ReplayOnDevice(c, onDevice);
-  const std::string deviceDiff = graphics_test::PixelDiff(onDevice, w, h, want);
+  const std::string deviceDiff = testsupport::PixelDiff(onDevice, w, h, want);
   EXPECT_EQ(deviceDiff, "") << GetParam() << " on the device";
 
   TBitmap onCanvas(w, h);
   Fill(onCanvas, c["bg"]);
   if (ReplayOnCanvas(c, onCanvas)) {
-    EXPECT_EQ(graphics_test::PixelDiff(onCanvas, w, h, want), "") << GetParam() << " on TCanvas";
+    EXPECT_EQ(testsupport::PixelDiff(onCanvas, w, h, want), "") << GetParam() << " on TCanvas";
   }
 }
 

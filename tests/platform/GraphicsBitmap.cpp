@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GraphicsPixels.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/PixelCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::PixelDiff;
+using testsupport::PixelDiff;
 
 // A bitmap whose pixel (x, y) is RGB(10 x, 10 y, 7): every pixel tells where it came from.
 void Paint(TBitmap& B) {

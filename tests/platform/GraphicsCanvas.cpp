@@ -4,13 +4,14 @@
 
 #include <functional>
 
-#include "GraphicsPixels.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FixedText.h"
+#include "tests/support/PixelCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::PixelDiff;
+using testsupport::PixelDiff;
 
 TEST(CanvasObjects, ReadBackTheLastValueSet) {
   TBitmap bitmap(4, 4);
@@ -210,7 +211,7 @@ TEST(CanvasLines, PenPositionFollowsLinesButNotShapes) {
 TEST(CanvasStats, CountCallsNotPointsAndBumpGeneration) {
   TBitmap b(16, 16);
   TCanvas& c = *b.Canvas();
-  graphics_test::TFixedTextScope text;
+  testsupport::TFixedTextScope text;
   TBitmap src(2, 2);
   const std::vector<TPoint> many(500, TPoint{3, 4});
   const std::vector<std::function<void()>> calls = {
@@ -241,7 +242,7 @@ TEST(CanvasStats, CountCallsNotPointsAndBumpGeneration) {
 }
 
 TEST(CanvasEmptyBitmap, DrawsNothingAndDoesNotFail) {
-  graphics_test::TFixedTextScope text;
+  testsupport::TFixedTextScope text;
   for (TSize size : {TSize{0, 0}, TSize{0, 7}, TSize{7, 0}}) {
     TBitmap b(size.cx, size.cy);
     TCanvas& c = *b.Canvas();

@@ -7,14 +7,15 @@
 #include <functional>
 #include <random>
 
-#include "GraphicsPixels.h"
 #include "plotvane/platform/Device.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FixedText.h"
+#include "tests/support/PixelCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::PixelDiff;
+using testsupport::PixelDiff;
 
 constexpr TColor kPen = RGB(200, 0, 0), kGap = RGB(0, 220, 220), kPaper = clWhite;
 
@@ -101,7 +102,7 @@ TEST(LineClipping, ThirtyTwoBitEndpointsMatchTheUnclippedRule) {
 // may be written outside (the sanitizer build turns a stray write into a failure), and the
 // visible part still follows the rules.
 TEST(HostileCoordinates, NoPrimitiveWritesOutsideTheBitmap) {
-  graphics_test::TFixedTextScope text;
+  testsupport::TFixedTextScope text;
   const int values[] = {INT_MIN, INT_MIN + 1, -1073741824, -30001,      -1,     0,
                         7,       30000,       1073741824,  INT_MAX - 1, INT_MAX};
   TBitmap source(5, 4);
@@ -151,17 +152,17 @@ TEST(HostileCoordinates, VisiblePartsOfHugeShapesAreDrawn) {
   c.Pen()->SetWidth(1);
   c.Brush()->SetColor(clBlue);
   c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  EXPECT_EQ(PixelDiff(b, 10, 8, graphics_test::Filled(10, 8, clBlue)), "");
+  EXPECT_EQ(PixelDiff(b, 10, 8, testsupport::Filled(10, 8, clBlue)), "");
 
   const TPoint triangle[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {0, INT_MAX}};
   c.Pen()->SetStyle(TPenStyle::psClear);
   c.Brush()->SetColor(clLime);
   c.Polygon(triangle);
-  EXPECT_EQ(PixelDiff(b, 10, 8, graphics_test::Filled(10, 8, clLime)), "");
+  EXPECT_EQ(PixelDiff(b, 10, 8, testsupport::Filled(10, 8, clLime)), "");
 
   c.Brush()->SetColor(clYellow);
   c.Ellipse(-30000, -30000, 30010, 30008);  // the middle of a huge disc
-  EXPECT_EQ(PixelDiff(b, 10, 8, graphics_test::Filled(10, 8, clYellow)), "");
+  EXPECT_EQ(PixelDiff(b, 10, 8, testsupport::Filled(10, 8, clYellow)), "");
 }
 
 }  // namespace

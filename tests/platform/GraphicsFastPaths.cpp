@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsFastCompare.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FastCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::FastAgainstGeneral;
-using graphics_test::FillNoise;
+using testsupport::FastAgainstGeneral;
+using testsupport::FillNoise;
 
 // ---- 1:1 copies
 

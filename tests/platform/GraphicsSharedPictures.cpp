@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "GraphicsFastCompare.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Raster.h"
+#include "tests/support/FastCompare.h"
 
 namespace {
 
-using graphics_test::BitsDiff;
-using graphics_test::FillNoise;
 using platform::TBitmap;
+using testsupport::BitsDiff;
+using testsupport::FillNoise;
 
 TEST(GraphicsKernels, FillAndCopyEveryLengthAndOffset) {
   for (std::size_t offset = 0; offset < 5; ++offset) {

@@ -4,15 +4,16 @@
 
 #include <climits>
 
-#include "GraphicsPixels.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/qt/QtText.h"
+#include "tests/support/FixedText.h"
+#include "tests/support/PixelCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::PixelDiff;
-using graphics_test::TFixedTextScope;
+using testsupport::PixelDiff;
+using testsupport::TFixedTextScope;
 
 // Two characters of 4 x 5 at (1, 1): "a" is a 2 x 3 block one pixel into its cell, the blank
 // shows only the cell.
@@ -163,7 +164,7 @@ TEST(QtText, MeasuresAndDrawsWithTheFontsOfTheSystem) {
   for (TPoint at :
        {TPoint{INT_MIN, INT_MIN}, TPoint{INT_MAX, 0}, TPoint{-3, INT_MAX}, TPoint{-400, 0}})
     tiny.Canvas()->TextOut(at.X, at.Y, "Wide text");
-  EXPECT_EQ(PixelDiff(tiny, 4, 4, graphics_test::Filled(4, 4, clWhite)), "");
+  EXPECT_EQ(PixelDiff(tiny, 4, 4, testsupport::Filled(4, 4, clWhite)), "");
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsFastCompare.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FastCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::FastAgainstGeneral;
+using testsupport::FastAgainstGeneral;
 
 // A fresh Qt engine for each test, so that every test starts with empty caches.
 class TextCache : public testing::Test {

@@ -3,7 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "scale/ScaleHarness.h"
+#include "ScaleHarness.h"
 
 namespace zrb::testing {
 namespace {

@@ -35,7 +35,8 @@ class FakeTree : public ::testing::Test {
     for (const char* header :
          {"plotvane/platform/Types.h", "plotvane/platform/qt/QtText.h", "plotvane/base/Errors.h",
           "plotvane/scale/Scale.h", "plotvane/chart/Plotvane.h", "plotvane/widgets/Widget.h",
-          "app/MainForm.h", "tests/chart/Support.h", "bench/Loops.h"})
+          "app/MainForm.h", "tests/chart/Support.h", "tests/support/PixelCompare.h",
+          "bench/Loops.h"})
       Write(header, "#pragma once\n");
   }
   void TearDown() override { fs::remove_all(FRoot); }
@@ -74,6 +75,13 @@ TEST_F(FakeTree, EveryForbiddenArrowIsNamedWithItsFileAndLine) {
       {"app/MainForm.cpp", "<QWidget>", "app", "Qt"},
       {"app/Main.cpp", "\"plotvane/widgets/Widget.h\"", "app", "widgets"},
       {"bench/Bench.cpp", "\"app/MainForm.h\"", "bench", "app"},
+      {"plotvane/chart/Layers.cpp", "\"tests/support/PixelCompare.h\"", "chart", "tests/support"},
+      {"bench/Frame.cpp", "\"tests/support/PixelCompare.h\"", "bench", "tests/support"},
+      // Test folders share through tests/support alone, and it serves them all.
+      {"tests/widgets/HostTest.cpp", "\"../chart/Support.h\"", "tests/widgets", "tests/chart"},
+      {"tests/scale/AxisTest.cpp", "\"chart/Support.h\"", "tests/scale", "tests/chart"},
+      {"tests/support/Fixture.h", "\"tests/chart/Support.h\"", "tests/support", "tests/chart"},
+      {"tests/support/Demo.h", "\"app/MainForm.h\"", "tests/support", "app"},
       // Allowed: down the layers, Qt where it belongs, the tests of the demo.
       {"plotvane/chart/Grid.cpp", "\"plotvane/scale/Scale.h\"", "", ""},
       {"plotvane/scale/Setters.cpp", "\"plotvane/base/Errors.h\"", "", ""},
@@ -82,6 +90,8 @@ TEST_F(FakeTree, EveryForbiddenArrowIsNamedWithItsFileAndLine) {
       {"plotvane/widgets/Widget.cpp", "<QWidget>", "", ""},
       {"tests/app/FormTest.cpp", "\"app/MainForm.h\"", "", ""},
       {"tests/chart/RenderTest.cpp", "\"Support.h\"", "", ""},
+      {"tests/chart/FastTest.cpp", "\"tests/support/PixelCompare.h\"", "", ""},
+      {"tests/support/Window.h", "<QWidget>", "", ""},
       {"bench/Lines.cpp", "\"Loops.h\"", "", ""},
   };
   for (const TCase& c : cases)

@@ -64,7 +64,8 @@ bool Allowed(const std::string& From, const std::string& To) {
   if (IsTests(From)) {
     if (kLibrary.count(To) != 0 || To == "Qt") return true;
     if (To == "app") return From == "tests/app" || From == "tests/e2e";
-    return IsTests(To);
+    // Test folders share through the test support only, which itself includes no test folder.
+    return To == "tests/support";
   }
   if (From == "bench" || From == "fuzz") return kLibrary.count(To) != 0 || To == "Qt";
   if (From == "examples") return (kLibrary.count(To) != 0 && To != "platform/qt") || To == "Qt";
@@ -75,6 +76,8 @@ std::string Why(const std::string& From, const std::string& To) {
   if (To == "Qt") return "Qt is included only in platform/qt and widgets";
   if (To == "platform/qt") return "the Qt side of the platform is private to the platform";
   if (To == "app") return "the demo program is included only by its own tests";
+  if (IsTests(From) && IsTests(To))
+    return "test folders share their helpers through tests/support, never with each other";
   if (kLibrary.count(From) != 0 && kLibrary.count(To) == 0)
     return "the library stands alone: it never includes tests, benchmarks, fuzz targets or "
            "examples";

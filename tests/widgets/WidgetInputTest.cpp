@@ -7,6 +7,7 @@
 
 #include "WidgetSupport.h"
 #include "plotvane/PlotvaneWidget.h"
+#include "tests/support/MessageCatcher.h"
 
 using namespace widgets_test;
 
@@ -150,7 +151,7 @@ TEST_F(WidgetInput, FocusGivenToTheWidgetBringsTheKeysToTheChart) {
 }
 
 TEST_F(WidgetInput, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
-  zrb::testing::TMessageCatcher boxes;
+  testsupport::TMessageCatcher boxes;
   Chart().OnMouseDown = [](platform::TObject*, platform::TMouseButton, platform::TShiftState, int,
                            int) { throw zrb::EZRBPlotvaneError("press refused"); };
   Chart().OnResize = [](platform::TObject*) { throw std::runtime_error("resize refused"); };
@@ -172,7 +173,7 @@ TEST_F(WidgetInput, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
 }
 
 TEST_F(WidgetInput, AnExceptionWhilePaintingIsReportedOnceQtHasPainted) {
-  zrb::testing::TMessageCatcher boxes;
+  testsupport::TMessageCatcher boxes;
   Chart().OnDataRendered = [](platform::TObject*, platform::TCanvas*, int, int) {
     throw zrb::EZRBPlotvaneError("paint refused");
   };

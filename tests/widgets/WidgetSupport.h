@@ -1,5 +1,6 @@
-// Helpers of the widget tests: showing a window, sending mouse input through the window system as
-// a person's mouse would, and comparing what a widget shows with its control's surface.
+// Helpers of the widget tests: sending mouse input through the window system as a person's mouse
+// would, and a curve every picture of a chart shows. Showing a window and comparing what a widget
+// shows with its control's surface are the test support's (QtWindow.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,19 +10,17 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "chart/ShareSupport.h"
 #include "plotvane/Plotvane.h"
+#include "tests/support/QtWindow.h"
 
 namespace widgets_test {
 
-inline void Show(QWidget& Window) {
-  Window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-  QApplication::processEvents();
-}
+using testsupport::DifferingPixels;
+using testsupport::Show;
 
 // The point At of Widget in the coordinates of its top-level window.
 inline QPoint InWindow(const QWidget& Widget, QPoint At) {
@@ -30,30 +29,6 @@ inline QPoint InWindow(const QWidget& Widget, QPoint At) {
 
 inline QWindow* WindowOf(const QWidget& Widget) {
   return Widget.window()->windowHandle();
-}
-
-// Pixels of Shown, from Origin on, that differ from the control's surface (colour and opacity).
-inline int DifferingPixels(const QImage& Shown, QPoint Origin, platform::TCustomControl& Control) {
-  const QImage shown = Shown.convertToFormat(QImage::Format_ARGB32);
-  const platform::TBitmap& surface = Control.Surface();
-  if (shown.width() < Origin.x() + surface.Width() ||
-      shown.height() < Origin.y() + surface.Height())
-    return -1;
-  int differing = 0;
-  for (int y = 0; y < surface.Height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(Origin.y() + y));
-    const std::uint32_t* expected = surface.ScanLine(y);
-    for (int x = 0; x < surface.Width(); ++x)
-      if (row[Origin.x() + x] != (expected[x] | 0xFF000000u)) ++differing;
-  }
-  return differing;
-}
-
-// The same for the whole of what the widget's grab() returns, which is the control's size.
-inline int DifferingPixels(QWidget& Widget, platform::TCustomControl& Control) {
-  const QImage shown = Widget.grab().toImage();
-  if (shown.size() != QSize(Control.Surface().Width(), Control.Surface().Height())) return -1;
-  return DifferingPixels(shown, QPoint(0, 0), Control);
 }
 
 // A curve over the whole X range of layer 1, so that any picture of the chart shows it.

@@ -1,9 +1,9 @@
-// Draws a chart's data area with the renderer's shortcuts and item by item, and when the two
-// pictures differ says where: the first differing pixel, how many differ, the first item (and
-// its run) from which on they part, and which shortcut alone makes the difference.
+// The fast-versus-straightforward runner of the chart: draws a chart's data area with the
+// renderer's shortcuts and item by item, and when the two pictures differ says where: the first
+// differing pixel with both its colours, how many differ, the first item (and its run) from which
+// on they part, and which shortcut alone makes the difference.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -14,8 +14,15 @@
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FastCompare.h"
+#include "tests/support/PixelCompare.h"
 
-namespace zrb::shortcuttest {
+namespace testsupport {
+
+using zrb::ItemRecord;
+using zrb::TDisplayList;
+using zrb::TPlotvane;
+using zrb::TRenderShortcuts;
 
 // One drawing of the data area and the calls its canvas received.
 struct TDrawn {
@@ -25,45 +32,15 @@ struct TDrawn {
 using TDraw = std::function<TDrawn(TPlotvane&)>;
 
 // Sets the renderer's switches for as long as it lives.
-class TShortcutsScope {
+class TShortcutsScope : public TSwitchesScope<TRenderShortcuts> {
  public:
-  explicit TShortcutsScope(const TRenderShortcuts& Value) : FSaved(RenderShortcuts()) {
-    RenderShortcuts() = Value;
-  }
-  ~TShortcutsScope() { RenderShortcuts() = FSaved; }
-  TShortcutsScope(const TShortcutsScope&) = delete;
-  TShortcutsScope& operator=(const TShortcutsScope&) = delete;
-
- private:
-  TRenderShortcuts FSaved;
+  explicit TShortcutsScope(const TRenderShortcuts& Value)
+      : TSwitchesScope(zrb::RenderShortcuts(), Value) {}
 };
 
 inline TDrawn DrawWith(TPlotvane& Chart, const TRenderShortcuts& Shortcuts, const TDraw& Draw) {
   const TShortcutsScope scope(Shortcuts);
   return Draw(Chart);
-}
-
-// The number of differing pixels, and the first of them in A and B.
-struct TPixelDifference {
-  long long Count = 0;
-  int X = -1, Y = -1;
-  platform::TColor A = 0, B = 0;
-};
-inline TPixelDifference ComparePixels(const platform::TBitmap& A, const platform::TBitmap& B) {
-  TPixelDifference d;
-  if (A.Width() != B.Width() || A.Height() != B.Height()) {
-    d.Count = -1;
-    return d;
-  }
-  for (int y = 0; y < A.Height(); ++y)
-    for (int x = 0; x < A.Width(); ++x)
-      if (A.Pixel(x, y) != B.Pixel(x, y) && d.Count++ == 0) {
-        d.X = x;
-        d.Y = y;
-        d.A = A.Pixel(x, y);
-        d.B = B.Pixel(x, y);
-      }
-  return d;
 }
 
 // The shortcuts by name, for reports and for tables of cases.
@@ -117,7 +94,7 @@ class TItemsKeeper {
 inline bool Differs(TPlotvane& Chart, const TRenderShortcuts& Fast, const TDraw& Draw) {
   const TDrawn slow = DrawWith(Chart, TRenderShortcuts::All(false), Draw);
   const TDrawn fast = DrawWith(Chart, Fast, Draw);
-  return ComparePixels(*slow.Bitmap, *fast.Bitmap).Count != 0;
+  return !ComparePixels(*slow.Bitmap, *fast.Bitmap).Same();
 }
 
 }  // namespace detail
@@ -131,9 +108,8 @@ inline std::string Explain(TPlotvane& Chart, const TRenderShortcuts& Fast, const
     const TDrawn slow = DrawWith(Chart, TRenderShortcuts::All(false), Draw);
     const TDrawn fast = DrawWith(Chart, Fast, Draw);
     const TPixelDifference d = ComparePixels(*slow.Bitmap, *fast.Bitmap);
-    if (d.Count < 0) return "the two pictures differ in size";
-    text << d.Count << " pixels differ, the first at (" << d.X << ", " << d.Y << "): 0x" << std::hex
-         << d.A << " item by item, 0x" << d.B << " with the shortcuts" << std::dec;
+    if (!d.SizeMismatch.empty()) return d.SizeMismatch;
+    text << d.Text("item by item", "with the shortcuts");
   }
   std::vector<std::string> alone;
   for (const auto& [name, flag] : ShortcutNames())
@@ -181,4 +157,4 @@ inline std::string CompareWithItemByItem(TPlotvane& Chart, const TRenderShortcut
   return Explain(Chart, Fast, Draw);
 }
 
-}  // namespace zrb::shortcuttest
+}  // namespace testsupport

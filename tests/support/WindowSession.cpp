@@ -1,4 +1,4 @@
-#include "XSession.h"
+#include "tests/support/WindowSession.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsFastCompare.h"
 #include "plotvane/platform/Device.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FastCompare.h"
 
 namespace {
 
 using namespace platform;
-using graphics_test::FastAgainstGeneral;
+using testsupport::FastAgainstGeneral;
 
 constexpr int kWidth = 61;
 constexpr int kHeight = 47;

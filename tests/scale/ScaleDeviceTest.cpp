@@ -13,6 +13,7 @@
 
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/scale/Scale.h"
+#include "tests/support/PixelCompare.h"
 
 namespace zrb {
 namespace {
@@ -23,19 +24,7 @@ using platform::TDeviceScale;
 constexpr int W = 220;
 constexpr int H = 160;
 
-// Empty when equal; otherwise the first differing pixel and how many differ.
-std::string Difference(const TBitmap& A, const TBitmap& B) {
-  if (A.Width() != B.Width() || A.Height() != B.Height())
-    return "sizes " + std::to_string(A.Width()) + "x" + std::to_string(A.Height()) + " and " +
-           std::to_string(B.Width()) + "x" + std::to_string(B.Height());
-  long count = 0;
-  std::string first;
-  for (int y = 0; y < A.Height(); ++y)
-    for (int x = 0; x < A.Width(); ++x)
-      if (A.Pixel(x, y) != B.Pixel(x, y) && count++ == 0)
-        first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  return count == 0 ? "" : first + ", " + std::to_string(count) + " pixels differ";
-}
+using testsupport::ColourDiff;
 
 struct TCase {
   const char* Name;
@@ -169,7 +158,7 @@ TEST_F(ScaleDevice, AtAWholeRatioThePictureIsTheTwinsAndTheEventsStayLogical) {
           TDrawn device(c, type, mode.Transparent, mode.External, 1, r);
           TDrawn twin(c, type, mode.Transparent, mode.External, r, 1);
           TDrawn logical(c, type, mode.Transparent, mode.External, 1, 1);
-          EXPECT_EQ(Difference(device.Shown(), twin.Shown()), "");
+          EXPECT_EQ(ColourDiff(device.Shown(), twin.Shown()), "");
           EXPECT_EQ(device.Events, logical.Events);
           EXPECT_EQ(device.Labels, logical.Labels);
           EXPECT_EQ(device.Scale.Ticks().Values(), logical.Scale.Ticks().Values());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/ScalePlacement.h"
 
 namespace zrb {
 
@@ -203,18 +204,19 @@ void TCustomPlotvane::CopyScaleProps(TScale& Scale, const TScaleProps& Props) {
   const TChartArea area = ChartArea();
   const TScaleType type = Props.ScaleType();
   Scale.SetScaleType(type);
+  const int across = AxisAcrossMargin(type, Props.ScalePos(), area, w, h);
   switch (type) {
     case TScaleType::sctXB:
-      Scale.SetMarginBottom(Props.ScalePos() + h - 1 - area.Top);
+      Scale.SetMarginBottom(across);
       break;
     case TScaleType::sctXT:
-      Scale.SetMarginTop(Props.ScalePos() + area.Bottom);
+      Scale.SetMarginTop(across);
       break;
     case TScaleType::sctYL:
-      Scale.SetMarginLeft(Props.ScalePos() + area.Right);
+      Scale.SetMarginLeft(across);
       break;
     case TScaleType::sctYR:
-      Scale.SetMarginRight(Props.ScalePos() + w - 1 - area.Left);
+      Scale.SetMarginRight(across);
       break;
   }
   Scale.SetRangeLow(Props.RangeLow());
@@ -301,16 +303,16 @@ void TCustomPlotvane::SetAxisScaleMargin(int Layer, TMarginSide Side) {
   TScale& y = *FScaleY[Layer - 1];
   switch (Side) {
     case TMarginSide::Left:
-      x.SetMarginLeft(area.Left);
+      x.SetMarginLeft(AlongMarginLeft(area));
       break;
     case TMarginSide::Right:
-      x.SetMarginRight(Width() - 1 - area.Right);
+      x.SetMarginRight(AlongMarginRight(area, Width()));
       break;
     case TMarginSide::Top:
-      y.SetMarginTop(area.Top);
+      y.SetMarginTop(AlongMarginTop(area));
       break;
     case TMarginSide::Bottom:
-      y.SetMarginBottom(Height() - 1 - area.Bottom);
+      y.SetMarginBottom(AlongMarginBottom(area, Height()));
       break;
     case TMarginSide::Shadow:
       SetAxisScaleMargin(Layer, TMarginSide::Right);

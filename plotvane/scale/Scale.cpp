@@ -70,6 +70,41 @@ void TScale::PaintOnce() {
   RequestRepaint();
 }
 
+void TScale::PaintOnceAt(platform::TCanvas& Canvas, const platform::TDeviceScale& Scale,
+                         int Multiple, const TScaleDeviceBox* Box) {
+  class TRestore {
+   public:
+    explicit TRestore(TScale& S)
+        : FScale(S),
+          FAlive(S.Watch()),
+          FCanvas(S.FExternalCanvas),
+          FRatio(S.DeviceScale().Ratio()),
+          FMultiple(S.FPixelMultiple),
+          FBox(S.FDeviceBox) {}
+    ~TRestore() {
+      if (FAlive.Dead()) return;
+      FScale.FExternalCanvas = FCanvas;
+      FScale.SetDeviceRatio(FRatio);
+      FScale.FPixelMultiple = FMultiple;
+      FScale.FDeviceBox = FBox;
+    }
+
+   private:
+    TScale& FScale;
+    const TLiveness::TWatch FAlive;
+    platform::TCanvas* const FCanvas;
+    const double FRatio;
+    const int FMultiple;
+    const TScaleDeviceBox* const FBox;
+  };
+  const TRestore restore(*this);
+  FExternalCanvas = &Canvas;
+  SetDeviceRatio(Scale.Ratio());
+  SetPixelMultiple(Multiple);
+  FDeviceBox = Box;
+  PaintOnce();
+}
+
 void TScale::SetEmbedded(bool Value) {
   if (Value == FEmbedded) return;
   FEmbedded = Value;
@@ -247,12 +282,21 @@ TScaleDrawGeometry TScale::DrawGeometry(const platform::TDeviceScale& Scale, int
     g.Metrics = LogicalScaleMetrics;
     return g;
   }
-  g.Width = Scale.Size(Width());
-  g.Height = Scale.Size(Height());
-  g.MarginTop = Scale.Length(FMarginTop);
-  g.MarginBottom = Scale.Length(FMarginBottom);
-  g.MarginLeft = Scale.Length(FMarginLeft);
-  g.MarginRight = Scale.Length(FMarginRight);
+  if (FDeviceBox != nullptr) {
+    g.Width = FDeviceBox->Width;
+    g.Height = FDeviceBox->Height;
+    g.MarginTop = FDeviceBox->MarginTop;
+    g.MarginBottom = FDeviceBox->MarginBottom;
+    g.MarginLeft = FDeviceBox->MarginLeft;
+    g.MarginRight = FDeviceBox->MarginRight;
+  } else {
+    g.Width = Scale.Size(Width());
+    g.Height = Scale.Size(Height());
+    g.MarginTop = Scale.Length(FMarginTop);
+    g.MarginBottom = Scale.Length(FMarginBottom);
+    g.MarginLeft = Scale.Length(FMarginLeft);
+    g.MarginRight = Scale.Length(FMarginRight);
+  }
   g.CaptionPosX = Scale.Length(FCaptionPosX);
   g.CaptionPosY = Scale.Length(FCaptionPosY);
   g.Metrics = LogicalScaleMetrics.At(Scale, Multiple);

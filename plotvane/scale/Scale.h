@@ -19,6 +19,18 @@ namespace zrb {
 
 struct TScaleDrawGeometry;
 
+// The device pixels of a scale's size and margins, for an owner that works them out itself when
+// it draws the scale onto a device picture of its own: the chart places its axes on the device
+// pixels of its data area's frame lines, which a logical margin taken through the device scale
+// would miss by up to a device pixel less than the ratio.
+struct TScaleDeviceBox {
+  int Width = 0;
+  int Height = 0;
+  int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
+
+  bool operator==(const TScaleDeviceBox&) const = default;
+};
+
 // Where the axis line lies: at the bottom, top, left or right margin, with ticks and labels on
 // the side of the control's interior (so inside a chart sctXT is a bottom axis, sctYR a left one).
 enum class TScaleType { sctXB, sctXT, sctYL, sctYR };
@@ -212,6 +224,12 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   void SetSuppressPaint(bool Value);
   // Paints now even while suppressed; the chart draws its scales this way.
   void PaintOnce();
+  // PaintOnce onto Canvas, a picture at Scale, with the fixed pixel quantities Multiple times
+  // larger (see SetPixelMultiple) and, when Box is given, its size and margins instead of the
+  // scale's own taken through Scale. The external canvas, device ratio and multiple are put back
+  // afterwards.
+  void PaintOnceAt(platform::TCanvas& Canvas, const platform::TDeviceScale& Scale, int Multiple,
+                   const TScaleDeviceBox* Box);
   // Marks the scale as part of a chart; a change repaints.
   void SetEmbedded(bool Value);
   // Makes Paint draw onto Canvas (not owned) at (X, Y) instead of the control's own; no repaint.
@@ -310,6 +328,7 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   int FExternalOffsetX = 0;
   int FExternalOffsetY = 0;
   int FPixelMultiple = 1;
+  const TScaleDeviceBox* FDeviceBox = nullptr;
   platform::TBitmap FDevicePicture;
   bool FDevicePictureDrawn = false;
   TRepaintGate FRepaintGate;

@@ -9,6 +9,7 @@
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/ScalePlacement.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/PixelCompare.h"
 
 namespace zrb {
 namespace {
@@ -55,16 +56,6 @@ void Whiten(TBitmap& B, int Width, int Height) {
   B.Canvas()->FillRect(platform::Rect(0, 0, Width, Height));
 }
 
-std::string Difference(const TBitmap& A, const TBitmap& B) {
-  long count = 0;
-  std::string first;
-  for (int y = 0; y < A.Height(); ++y)
-    for (int x = 0; x < A.Width(); ++x)
-      if (A.Pixel(x, y) != B.Pixel(x, y) && count++ == 0)
-        first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  return count == 0 ? "" : first + ", " + std::to_string(count) + " pixels differ";
-}
-
 TEST(AxesDevice, AtAWholeRatioTheAxesAreThoseOfTheTwinInEveryLayout) {
   const auto previous = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
   for (int r : {2, 3}) {
@@ -90,7 +81,7 @@ TEST(AxesDevice, AtAWholeRatioTheAxesAreThoseOfTheTwinInEveryLayout) {
       TBitmap device;
       Whiten(device, W * r, H * r);
       PaintScalesAt(*chart, *device.Canvas(), TDeviceScale(r), 1, twin->ChartArea(), W * r, H * r);
-      EXPECT_EQ(Difference(device, expected), "");
+      EXPECT_EQ(testsupport::ColourDiff(device, expected), "");
       // Nothing of the device drawing stays with the scales.
       EXPECT_EQ(chart->ScaleControlX(1)->DeviceScale().Ratio(), 1.0);
       EXPECT_EQ(chart->ScaleControlY(2)->PixelMultiple(), 1);

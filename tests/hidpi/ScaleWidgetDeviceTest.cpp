@@ -2,12 +2,11 @@
 // twin, a scale with every pixel quantity twice as large drawn at ratio 1.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QTest>
 
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/widgets/ScaleWidget.h"
+#include "tests/support/QtWindow.h"
 
 namespace {
 
@@ -26,10 +25,8 @@ TEST(ScaleWidgetDevice, TheAxisIsDrawnAtDevicePixels) {
     plotvane::ScaleWidget widget;
     widget.resize(150, 120);
     Configure(widget.scale());
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QApplication::processEvents();
-    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    testsupport::Show(widget);
+    const QImage shown = widget.grab().toImage();
     EXPECT_EQ(widget.scale().DeviceScale().Ratio(), 2.0);
     ASSERT_EQ(shown.size(), QSize(300, 240));
 
@@ -46,14 +43,7 @@ TEST(ScaleWidgetDevice, TheAxisIsDrawnAtDevicePixels) {
     twin.Font()->ScaleToDevice(platform::TDeviceScale(2));
     twin.SetPixelMultiple(2);
     twin.PaintOnce();
-    const platform::TBitmap& expected = twin.Surface();
-    long wrong = 0;
-    for (int y = 0; y < 240; ++y)
-      for (int x = 0; x < 300; ++x) {
-        const platform::TColor c = expected.Pixel(x, y);
-        wrong += shown.pixel(x, y) != qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-      }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(testsupport::DifferingPixels(shown, QPoint(0, 0), twin), 0);
   }
   platform::SetTextEngine(previous);
 }

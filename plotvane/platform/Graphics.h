@@ -163,6 +163,10 @@ struct TFastPaths {
   // Polygons (wide pens' bands, filled marks, faces) are scan-converted by stepping each edge
   // from row to row in exact integer arithmetic rather than dividing at every row.
   bool EdgeSteps = true;
+  // A polygon whose outline runs downwards from its top vertex to its bottom one both ways
+  // round (every convex one: bands of wide pens, marks, faces) is filled between the two chains'
+  // crossings on each row, without gathering and sorting the crossings of every edge.
+  bool MonotoneRows = true;
   // TCanvas::DrawShared shares the storage of a whole picture instead of copying it.
   bool SharedPictures = true;
 };

@@ -61,6 +61,7 @@ std::int64_t EdgeX(std::int64_t XTop, std::int64_t YTop, std::int64_t Dx, std::i
 void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
   const std::size_t n = Points.size();
   if (n < 3) return;
+  if (FastPaths().MonotoneRows && AddMonotonePolygon(Points)) return;
   std::int64_t yMin = Points[0].Y, yMax = Points[0].Y;
   std::int64_t xMin = Points[0].X, xMax = Points[0].X;
   for (const TPoint64& p : Points) {
@@ -111,6 +112,82 @@ void TSpanRegion::AddPolygon(std::span<const TPoint64> Points, bool Winding) {
         AddRow(y, FCrossings[i].X, FCrossings[i + 1].X);
     }
   }
+}
+
+bool TSpanRegion::AddMonotonePolygon(std::span<const TPoint64> Points) {
+  const std::size_t n = Points.size();
+  std::size_t top = 0, bottom = 0;
+  std::int64_t xMin = Points[0].X, xMax = Points[0].X;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (Points[i].Y < Points[top].Y) top = i;
+    if (Points[i].Y > Points[bottom].Y) bottom = i;
+    xMin = std::min(xMin, Points[i].X);
+    xMax = std::max(xMax, Points[i].X);
+  }
+  // Both ways round from the top vertex to the bottom one, the rows may only go down: then every
+  // row between them crosses one edge of each chain, and both fill rules fill between the two.
+  // The next vertex one way (Forward) or the other round the outline.
+  const auto next = [n](std::size_t I, bool Forward) {
+    if (Forward) return I + 1 == n ? 0 : I + 1;
+    return I == 0 ? n - 1 : I - 1;
+  };
+  const auto downwards = [&](bool Forward) {
+    for (std::size_t i = top; i != bottom; i = next(i, Forward))
+      if (Points[next(i, Forward)].Y < Points[i].Y) return false;
+    return true;
+  };
+  if (!downwards(true) || !downwards(false)) return false;
+  const std::int64_t y0 = std::max<std::int64_t>(Points[top].Y, 0);
+  const std::int64_t y1 = std::min<std::int64_t>(Points[bottom].Y, FHeight);
+  if (y0 >= y1 || xMax <= 0 || xMin >= FWidth) return true;
+  // A chain's current edge runs from vertex At down to the next one; it is (re)started on the
+  // first row it is active on.
+  struct TChain {
+    std::size_t At;
+    bool Forward;
+    TEdge Edge;
+  };
+  const auto advance = [&](TChain& C, std::int64_t Y) {
+    for (;;) {
+      const TPoint64& a = Points[C.At];
+      const TPoint64& b = Points[next(C.At, C.Forward)];
+      if (b.Y > Y) {
+        C.Edge = TEdge{a.X, a.Y, b.Y, b.X - a.X, b.Y - a.Y, 1};
+        StartEdge(C.Edge, Y);
+        return;
+      }
+      C.At = next(C.At, C.Forward);
+    }
+  };
+  TChain left{top, true, {}}, right{top, false, {}};
+  const std::uint32_t value = FDirectValue;
+  const std::size_t stride = static_cast<std::size_t>(FWidth);
+  for (std::int64_t y = y0; y < y1;) {
+    if (left.Edge.YBottom <= y || y == y0) advance(left, y);
+    if (right.Edge.YBottom <= y || y == y0) advance(right, y);
+    // The rows on which neither chain moves to its next edge, stepped in registers.
+    const std::int64_t stop = std::min({left.Edge.YBottom, right.Edge.YBottom, y1});
+    TEdge a = left.Edge, b = right.Edge;
+    for (; y < stop; ++y) {
+      const std::int64_t x0 = std::max<std::int64_t>(std::min(a.X, b.X), 0);
+      const std::int64_t x1 = std::min<std::int64_t>(std::max(a.X, b.X), FWidth);
+      if (FDirectBits == nullptr) {
+        AddRow(y, x0, x1);
+      } else if (x0 < x1) {
+        std::uint32_t* row = FDirectBits + static_cast<std::size_t>(y) * stride;
+        if (x1 - x0 >= 16)
+          FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), value);
+        else
+          for (std::int64_t x = x0; x < x1; ++x)
+            row[x] = value;
+      }
+      StepEdge(a);
+      StepEdge(b);
+    }
+    left.Edge = a;
+    right.Edge = b;
+  }
+  return true;
 }
 
 void TSpanRegion::StartEdge(TEdge& E, std::int64_t Y) {

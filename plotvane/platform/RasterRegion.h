@@ -77,6 +77,11 @@ class TSpanRegion {
   void SortAndMerge();
 
   void PaintRow(int Y, int X0, int X1) const;
+  // What AddPolygon adds, under either rule, for a polygon whose outline runs downwards from
+  // its top vertex to its bottom one both ways round, as every convex one does (a wide pen's
+  // band, a mark, a face): each row is filled between its two crossings, found by stepping the
+  // edges of the two chains. False, having added nothing, for any other polygon.
+  bool AddMonotonePolygon(std::span<const TPoint64> Points);
   static void StartEdge(TEdge& E, std::int64_t Y);
   static void StepEdge(TEdge& E);
   void SortCrossings(bool Small);

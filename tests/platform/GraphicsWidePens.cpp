@@ -29,7 +29,8 @@ struct TShortcut {
   bool TFastPaths::*Flag;
 };
 constexpr TShortcut kShortcuts[] = {{"WidePenDirect", &TFastPaths::WidePenDirect},
-                                    {"EdgeSteps", &TFastPaths::EdgeSteps}};
+                                    {"EdgeSteps", &TFastPaths::EdgeSteps},
+                                    {"MonotoneRows", &TFastPaths::MonotoneRows}};
 
 struct TPenCase {
   int Width;

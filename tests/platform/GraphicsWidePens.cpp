@@ -23,7 +23,7 @@ using testsupport::FastAgainstGeneral;
 constexpr int kWidth = 61;
 constexpr int kHeight = 47;
 
-// The two shortcuts, each compared on its own so that a difference names the one that made it.
+// The shortcuts, each compared on its own so that a difference names the one that made it.
 struct TShortcut {
   const char* Name;
   bool TFastPaths::*Flag;

@@ -137,10 +137,10 @@ bool TCustomPlotvane::FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& 
     return false;
   Key.Width = Width();
   Key.Height = Height();
-  Key.MarginLeft = FMarginLeft;
-  Key.MarginTop = FMarginTop;
-  Key.MarginRight = FMarginRight;
-  Key.MarginBottom = FMarginBottom;
+  Key.MarginLeft = FSettings.Margins.MarginLeft;
+  Key.MarginTop = FSettings.Margins.MarginTop;
+  Key.MarginRight = FSettings.Margins.MarginRight;
+  Key.MarginBottom = FSettings.Margins.MarginBottom;
   Key.WindColor = WindColor();
   Key.ChartFrameColor = ChartFrameColor();
   Key.ShadowWidth = ShadowWidth();

@@ -175,7 +175,7 @@ void TInteraction::WMMouseMove(const platform::TWMMouseMove& Message) {
   FChart.platform::TCustomControl::WMMouseMove(Message);
   if (alive.Dead()) return;
   double x, y;
-  FChart.PixelToWorld(FChart.FCurrentLayer, Message.XPos, Message.YPos, x, y);
+  FChart.PixelToWorld(FChart.FSettings.Items.CurrentLayer, Message.XPos, Message.YPos, x, y);
   const bool inChart = FChart.ChartArea().Contains(Message.XPos, Message.YPos);
   if (FChart.OnMouseMoveInChart) {
     FChart.OnMouseMoveInChart(&FChart, inChart, Message.Keys, x, y);
@@ -239,7 +239,7 @@ void TInteraction::TrackZoomWindow(int& X, int& Y) {
   const TChartArea area = FChart.ChartArea();
   if (X < area.Left) X = area.Left;
   if (X > area.Right) X = area.Right;
-  if (FChart.FIsometric) {
+  if (FChart.FSettings.Layers.Isometric) {
     // Square in pixels, in the quadrant the mouse is in.
     const std::int64_t dx = static_cast<std::int64_t>(X) - FWindowAnchor.X;
     const std::int64_t dy = static_cast<std::int64_t>(Y) - FWindowAnchor.Y;

@@ -97,7 +97,7 @@ void TInteraction::ZoomLayerAbout(int Layer, long double X, long double Y, long 
   const TScaleProps& sy = *FChart.FScalePropsY[Layer - 1];
   const TLayerMapping& m = FChart.FMapping[Layer - 1];
   // An isometric layer zooms both axes alike, or its rule would move the point in Y.
-  if (FChart.FIsometric) Direction = TWheelZoomDirection::wzdBoth;
+  if (FChart.FSettings.Layers.Isometric) Direction = TWheelZoomDirection::wzdBoth;
   long double loX = sx.RangeLow(), hiX = sx.RangeHigh();
   long double loY = sy.RangeLow(), hiY = sy.RangeHigh();
   // An axis without pixels has no point under the cursor.
@@ -106,9 +106,10 @@ void TInteraction::ZoomLayerAbout(int Layer, long double X, long double Y, long 
   if (Direction != TWheelZoomDirection::wzdHorizontal && m.YFactor != 0)
     ScaleAbout(loY, hiY, Y, Scale, sy.Logarithmic());
   const TChartArea area = FChart.ChartArea();
-  if (FChart.FIsometric && area.Width() > 0 && area.Height() > 0 && FChart.FAspectX != 0) {
-    const long double half =
-        (hiX - loX) * area.Height() / area.Width() * FChart.FAspectY / FChart.FAspectX / 2;
+  if (FChart.FSettings.Layers.Isometric && area.Width() > 0 && area.Height() > 0 &&
+      FChart.FSettings.Layers.AspectX != 0) {
+    const long double half = (hiX - loX) * area.Height() / area.Width() *
+                             FChart.FSettings.Layers.AspectY / FChart.FSettings.Layers.AspectX / 2;
     const long double mid = (loY + hiY) / 2;
     hiY = mid + half;
     loY = mid - half;
@@ -173,8 +174,9 @@ void TInteraction::PanStep(int Layer, int X, int Y) {
 void TInteraction::ZoomDragStep(int Layer, int X, int Y) {
   const TDragStart& s = FDragStart[Layer - 1];
   const long double fX = 1 - (static_cast<long double>(X) - s.X) / FChart.Width();
-  const long double fY =
-      FChart.FIsometric ? fX : 1 + (static_cast<long double>(Y) - s.Y) / FChart.Height();
+  const long double fY = FChart.FSettings.Layers.Isometric
+                             ? fX
+                             : 1 + (static_cast<long double>(Y) - s.Y) / FChart.Height();
   const long double cX = (static_cast<long double>(s.HiX) + s.LoX) / 2;
   const long double cY = (static_cast<long double>(s.HiY) + s.LoY) / 2;
   const long double hX = (static_cast<long double>(s.HiX) - s.LoX) * fX / 2;
@@ -201,9 +203,10 @@ TInteraction::TWorldRect TInteraction::WindowStep(int Layer) const {
   }
   TWorldRect r{x1, y1, x2, y2};
   const TChartArea area = FChart.ChartArea();
-  if (FChart.FIsometric && area.Width() > 0 && area.Height() > 0 && FChart.FAspectX != 0) {
-    const long double half =
-        (r.X2 - r.X1) * area.Height() / area.Width() * FChart.FAspectY / FChart.FAspectX / 2;
+  if (FChart.FSettings.Layers.Isometric && area.Width() > 0 && area.Height() > 0 &&
+      FChart.FSettings.Layers.AspectX != 0) {
+    const long double half = (r.X2 - r.X1) * area.Height() / area.Width() *
+                             FChart.FSettings.Layers.AspectY / FChart.FSettings.Layers.AspectX / 2;
     const long double mid = (r.Y1 + r.Y2) / 2;
     r.Y2 = mid + half;
     r.Y1 = mid - half;

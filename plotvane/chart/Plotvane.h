@@ -23,6 +23,7 @@
 #include "plotvane/chart/ChartArea.h"
 #include "plotvane/chart/ChartObserver.h"
 #include "plotvane/chart/ChartProps.h"
+#include "plotvane/chart/ChartSettings.h"
 #include "plotvane/chart/DisplayList.h"
 #include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/JointLayers.h"
@@ -57,52 +58,6 @@ inline constexpr platform::TCursor crPlotvaneHand = 1;      // "CURHAND"
 inline constexpr platform::TCursor crPlotvaneZoomWind = 2;  // "CURZOOMW"
 inline constexpr platform::TCursor crPlotvaneZoomDrag = 3;  // "CURZOOMD"
 inline constexpr platform::TCursor crPlotvaneZoomPos = 4;   // "CURZOOMP"
-
-// The presets of SetStandardLayout: how many X and Y axes there are and on which sides they sit.
-enum class TrcLayout {
-  rcl_X1Bottom_Y1Left,
-  rcl_X1Bottom_Y2Left,
-  rcl_X1Bottom_Y3Left,
-  rcl_X1Bottom_Y4Left,
-  rcl_X1Bottom_Y2Both,
-  rcl_X2Bottom_Y2Left,
-  rcl_X2Both_Y2Both
-};
-
-// What the grid draws across the chart area: points at the crossings, solid or dotted lines in one
-// or both directions.
-enum class GridStyleType {
-  gsNone,
-  gsPoints,
-  gsVertLines,
-  gsHorizLines,
-  gsLines,
-  gsHorizDotLines,
-  gsVertDotLines,
-  gsDotLines
-};
-
-// What the chart caption's CaptionPosX counts from: the control's or the chart area's edges.
-enum class TCaptionAnchorHoriz {
-  cahControlLeft,
-  cahChartLeft,
-  cahChartCenter,
-  cahChartRight,
-  cahControlRight
-};
-// What the chart caption's CaptionPosY counts from: the control's or the chart area's edges.
-enum class TCaptionAnchorVert {
-  cavControlTop,
-  cavChartTop,
-  cavChartCenter,
-  cavChartBottom,
-  cavControlBottom
-};
-
-// How the shadow of the chart area looks; the text background of text items. (What the mouse
-// does, TMouseActMode, and the other interaction types are in Interaction.h.)
-enum class TShadowStyle { ssFlying, ssBox };
-enum class TTextBkg { tbClear, tbSolid };
 
 struct TFrameKey;
 class TFramePicture;
@@ -220,25 +175,25 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   int ItemCount() const { return FDisplayList.Count(); }
   int ItemCapacity() const { return FDisplayList.Capacity(); }
   // How many items the list grows by when it is full (default 1000).
-  int AllocSize() const { return FAllocSize; }
+  int AllocSize() const { return FSettings.Items.AllocSize; }
   // Accepted in 1 .. 1,000,000.
   void SetAllocSize(int Value);
   // The layer new items go to, and whose world values the grid and the mouse report use.
-  int CurrentLayer() const { return FCurrentLayer; }
+  int CurrentLayer() const { return FSettings.Items.CurrentLayer; }
   // Accepted in 1..16, then RepaintRule.
   void SetCurrentLayer(int Value);
   // Attributes that new items take; changing them leaves items already appended as they are, and
   // nothing repaints. Defaults: black, clSilver, psSolid, 1 pixel.
-  platform::TColor DataColor() const { return FDataColor; }
-  void SetDataColor(platform::TColor Value) { FDataColor = Value; }
-  platform::TColor FillColor() const { return FFillColor; }
-  void SetFillColor(platform::TColor Value) { FFillColor = Value; }
-  platform::TPenStyle PenStyle() const { return FPenStyle; }
-  void SetPenStyle(platform::TPenStyle Value) { FPenStyle = Value; }
-  std::uint8_t LineWidth() const { return FLineWidth; }
-  void SetLineWidth(std::uint8_t Value) { FLineWidth = Value; }
+  platform::TColor DataColor() const { return FSettings.Items.DataColor; }
+  void SetDataColor(platform::TColor Value) { FSettings.Items.DataColor = Value; }
+  platform::TColor FillColor() const { return FSettings.Items.FillColor; }
+  void SetFillColor(platform::TColor Value) { FSettings.Items.FillColor = Value; }
+  platform::TPenStyle PenStyle() const { return FSettings.Items.PenStyle; }
+  void SetPenStyle(platform::TPenStyle Value) { FSettings.Items.PenStyle = Value; }
+  std::uint8_t LineWidth() const { return FSettings.Items.LineWidth; }
+  void SetLineWidth(std::uint8_t Value) { FSettings.Items.LineWidth = Value; }
   // The class number (0..254) new items take.
-  std::uint8_t ClassDefault() const { return FClassDefault; }
+  std::uint8_t ClassDefault() const { return FSettings.Items.ClassDefault; }
   // 255 is ignored.
   void SetClassDefault(std::uint8_t Value);
   // Sets whether mouse pan and zoom act on Layer (1..16; others ignored).
@@ -297,7 +252,7 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
 
   // When on, one world unit has the same length on screen along X and Y in every layer; the Y range
   // follows the X range.
-  bool Isometric() const { return FIsometric; }
+  bool Isometric() const { return FSettings.Layers.Isometric; }
   // True re-derives every layer's Y range from its X range, then RepaintRule.
   void SetIsometric(bool Value);
   // Which layers take their X or Y range from another layer.
@@ -311,51 +266,51 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // Stores the flag of Layer (1..16; others ignored), then RepaintRule.
   void SetLayerVisible(int Layer, bool Value);
   // The screen's pixel aspect, read once at creation; the isometric rule uses their ratio.
-  int AspectX() const { return FAspectX; }
-  int AspectY() const { return FAspectY; }
+  int AspectX() const { return FSettings.Layers.AspectX; }
+  int AspectY() const { return FSettings.Layers.AspectY; }
 
   // ============================================================================================
   // Chart control properties (PlotvaneCore.cpp)
   // ============================================================================================
   // When on (the default), a property change repaints at once; when off it shows at the next
   // repaint or ShowItems. Storing it repaints nothing.
-  bool AutoRedraw() const { return FAutoRedraw; }
-  void SetAutoRedraw(bool Value) { FAutoRedraw = Value; }
+  bool AutoRedraw() const { return FSettings.Paint.AutoRedraw; }
+  void SetAutoRedraw(bool Value) { FSettings.Paint.AutoRedraw = Value; }
   // When on, a mark is skipped where one of the same type was last drawn within two pixels of it.
-  bool AvoidDuplicateMarks() const { return FAvoidDuplicateMarks; }
+  bool AvoidDuplicateMarks() const { return FSettings.Paint.AvoidDuplicateMarks; }
   // When changed: store and Paint.
   void SetAvoidDuplicateMarks(bool Value);
 
   // The distances in pixels from the control's edges to the chart area, where the axes sit. Each
   // setter resizes the chart picture, moves the scales, remaps and applies the RepaintRule.
-  int MarginLeft() const { return FMarginLeft; }
+  int MarginLeft() const { return FSettings.Margins.MarginLeft; }
   void SetMarginLeft(int Value);
-  int MarginRight() const { return FMarginRight; }
+  int MarginRight() const { return FSettings.Margins.MarginRight; }
   void SetMarginRight(int Value);
-  int MarginTop() const { return FMarginTop; }
+  int MarginTop() const { return FSettings.Margins.MarginTop; }
   void SetMarginTop(int Value);
-  int MarginBottom() const { return FMarginBottom; }
+  int MarginBottom() const { return FSettings.Margins.MarginBottom; }
   void SetMarginBottom(int Value);
   // The same four margins under their older names.
-  int LRim() const { return FMarginLeft; }
+  int LRim() const { return FSettings.Margins.MarginLeft; }
   void SetLRim(int Value) { SetMarginLeft(Value); }
-  int RRim() const { return FMarginRight; }
+  int RRim() const { return FSettings.Margins.MarginRight; }
   void SetRRim(int Value) { SetMarginRight(Value); }
-  int TRim() const { return FMarginTop; }
+  int TRim() const { return FSettings.Margins.MarginTop; }
   void SetTRim(int Value) { SetMarginTop(Value); }
-  int BRim() const { return FMarginBottom; }
+  int BRim() const { return FSettings.Margins.MarginBottom; }
   void SetBRim(int Value) { SetMarginBottom(Value); }
 
   // Width in pixels of the shadow at the right and bottom of the chart area; 0 draws none.
-  int ShadowWidth() const { return FShadowWidth; }
+  int ShadowWidth() const { return FSettings.Margins.ShadowWidth; }
   // Clamped into 0..32.
   void SetShadowWidth(int Value);
   // The shadow's style and colours; each setter stores and applies the RepaintRule.
-  TShadowStyle ShadowStyle() const { return FShadowStyle; }
+  TShadowStyle ShadowStyle() const { return FSettings.Frame.ShadowStyle; }
   void SetShadowStyle(TShadowStyle Value);
-  platform::TColor ShadowColor() const { return FShadowColor; }
+  platform::TColor ShadowColor() const { return FSettings.Frame.ShadowColor; }
   void SetShadowColor(platform::TColor Value);
-  platform::TColor ShadowBakColor() const { return FShadowBakColor; }
+  platform::TColor ShadowBakColor() const { return FSettings.Frame.ShadowBakColor; }
   void SetShadowBakColor(platform::TColor Value);
 
   // The picture file and the coloured area drawn behind the items.
@@ -367,40 +322,40 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
 
   // The grid drawn in the chart area (none by default) and its colour; the setters store and apply
   // the RepaintRule.
-  GridStyleType GridStyle() const { return FGridStyle; }
+  GridStyleType GridStyle() const { return FSettings.Grid.GridStyle; }
   void SetGridStyle(GridStyleType Value);
   // Grid spacing along X (GridDy: Y) in world units of CurrentLayer; 0 follows the scale's ticks,
   // -1..-3 give decades, 1-2-5 or every mantissa on a logarithmic axis.
-  double GridDx() const { return FGridDx; }
+  double GridDx() const { return FSettings.Grid.GridDx; }
   // Values below -3 are ignored.
   void SetGridDx(double Value);
-  double GridDy() const { return FGridDy; }
+  double GridDy() const { return FSettings.Grid.GridDy; }
   void SetGridDy(double Value);
-  platform::TColor GridColor() const { return FGridColor; }
+  platform::TColor GridColor() const { return FSettings.Grid.GridColor; }
   void SetGridColor(platform::TColor Value);
 
   // Colours of the chart area's frame, of the chart area (white) and of the rest of the control
   // (clBtnFace); each setter stores and applies the RepaintRule.
-  platform::TColor ChartFrameColor() const { return FChartFrameColor; }
+  platform::TColor ChartFrameColor() const { return FSettings.Frame.ChartFrameColor; }
   void SetChartFrameColor(platform::TColor Value);
-  platform::TColor ChartColor() const { return FChartColor; }
+  platform::TColor ChartColor() const { return FSettings.Frame.ChartColor; }
   void SetChartColor(platform::TColor Value);
-  platform::TColor WindColor() const { return FWindColor; }
+  platform::TColor WindColor() const { return FSettings.Frame.WindColor; }
   void SetWindColor(platform::TColor Value);
 
   // The chart's caption and its placement: offset in pixels from the anchor edges, aligned as
   // CaptionAlignment says. Every setter stores and applies the RepaintRule.
-  const std::string& Caption() const { return FCaption; }
+  const std::string& Caption() const { return FSettings.Caption.Caption; }
   void SetCaption(const std::string& Value);
-  int CaptionPosX() const { return FCaptionPosX; }
+  int CaptionPosX() const { return FSettings.Caption.CaptionPosX; }
   void SetCaptionPosX(int Value);
-  int CaptionPosY() const { return FCaptionPosY; }
+  int CaptionPosY() const { return FSettings.Caption.CaptionPosY; }
   void SetCaptionPosY(int Value);
-  platform::TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+  platform::TAlignment CaptionAlignment() const { return FSettings.Caption.CaptionAlignment; }
   void SetCaptionAlignment(platform::TAlignment Value);
-  TCaptionAnchorHoriz CaptionAnchorHoriz() const { return FCaptionAnchorHoriz; }
+  TCaptionAnchorHoriz CaptionAnchorHoriz() const { return FSettings.Caption.CaptionAnchorHoriz; }
   void SetCaptionAnchorHoriz(TCaptionAnchorHoriz Value);
-  TCaptionAnchorVert CaptionAnchorVert() const { return FCaptionAnchorVert; }
+  TCaptionAnchorVert CaptionAnchorVert() const { return FSettings.Caption.CaptionAnchorVert; }
   void SetCaptionAnchorVert(TCaptionAnchorVert Value);
 
   // Crosshair k (1..4; std::out_of_range otherwise).
@@ -449,19 +404,19 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void SetScale4Y(const TScalePropsVert* Value) { SetLayerScaleProps(4, true, Value); }
 
   // The preset last recorded (the setter applies a preset but does not record it).
-  TrcLayout StandardLayout() const { return FStandardLayout; }
+  TrcLayout StandardLayout() const { return FSettings.Paint.StandardLayout; }
   // Applies the preset (PlotvaneLayout.cpp); paints once at the end unless suppressed.
   void SetStandardLayout(TrcLayout Value);
 
   // How text items are drawn: font style, clear or solid background, its colour, alignment. Every
   // setter stores and applies the RepaintRule.
-  platform::TFontStyles TextFontStyle() const { return FTextFontStyle; }
+  platform::TFontStyles TextFontStyle() const { return FSettings.TextItems.TextFontStyle; }
   void SetTextFontStyle(platform::TFontStyles Value);
-  TTextBkg TextBkStyle() const { return FTextBkStyle; }
+  TTextBkg TextBkStyle() const { return FSettings.TextItems.TextBkStyle; }
   void SetTextBkStyle(TTextBkg Value);
-  platform::TColor TextBkColor() const { return FTextBkColor; }
+  platform::TColor TextBkColor() const { return FSettings.TextItems.TextBkColor; }
   void SetTextBkColor(platform::TColor Value);
-  platform::TAlignment TextAlignment() const { return FTextAlignment; }
+  platform::TAlignment TextAlignment() const { return FSettings.TextItems.TextAlignment; }
   void SetTextAlignment(platform::TAlignment Value);
 
   // The off-screen pictures: the data area, the whole control, the background picture file.
@@ -756,10 +711,12 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // The smallest size SetBounds gives the control: the margins, the shadow and a data area of
   // 81 x 21 pixels.
   long long MinimumWidth() const {
-    return static_cast<long long>(FMarginLeft) + FMarginRight + FShadowWidth + 80;
+    return static_cast<long long>(FSettings.Margins.MarginLeft) + FSettings.Margins.MarginRight +
+           FSettings.Margins.ShadowWidth + 80;
   }
   long long MinimumHeight() const {
-    return static_cast<long long>(FMarginTop) + FMarginBottom + FShadowWidth + 20;
+    return static_cast<long long>(FSettings.Margins.MarginTop) + FSettings.Margins.MarginBottom +
+           FSettings.Margins.ShadowWidth + 20;
   }
 
   // --- mapping (PlotvaneMapping.cpp) ---
@@ -775,16 +732,12 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // MinRange nor the isometric rule, which may have been set or changed since, has a say.
   void RestoreRanges(const TChartView& View);
 
+  // --- the settings Assign copies as a whole (ChartSettings.h) ---
+  TChartSettings FSettings;
+
   // --- display list ---
   TDisplayList FDisplayList;
-  int FAllocSize = 1000;
   int FItemLimit = 0;
-  int FCurrentLayer = 1;
-  platform::TColor FDataColor = platform::clBlack;
-  platform::TColor FFillColor = platform::clSilver;
-  platform::TPenStyle FPenStyle = platform::TPenStyle::psSolid;
-  std::uint8_t FLineWidth = 1;
-  std::uint8_t FClassDefault = 0;
   std::array<bool, MaxLayers> FMouseAffectsLayer{};
   std::array<bool, ItemClassCount> FClassVisible{};
 
@@ -794,45 +747,13 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   std::array<std::unique_ptr<TScale>, MaxLayers> FScaleX;
   std::array<std::unique_ptr<TScale>, MaxLayers> FScaleY;
   std::array<TLayerMapping, MaxLayers> FMapping{};
-  std::array<bool, MaxLayers> FLayerVisible{};
   std::unique_ptr<TJointLayers> FJointLayers;
-  bool FIsometric = false;
-  int FAspectX = 1;
-  int FAspectY = 1;
 
   // --- control properties ---
   bool FSuppressPaint = true;
   // Set while an export puts the control back at its own size, which may be below the margins'
   // minimum that SetBounds otherwise raises a size to.
   bool FExactBounds = false;
-  bool FAutoRedraw = true;
-  bool FAvoidDuplicateMarks = false;
-  int FMarginLeft = 50;
-  int FMarginRight = 10;
-  int FMarginTop = 16;
-  int FMarginBottom = 32;
-  int FShadowWidth = 0;
-  TShadowStyle FShadowStyle = TShadowStyle::ssFlying;
-  platform::TColor FShadowColor = platform::clGrayText;
-  platform::TColor FShadowBakColor = platform::clBtnFace;
-  GridStyleType FGridStyle = GridStyleType::gsNone;
-  double FGridDx = 0.0;
-  double FGridDy = 0.0;
-  platform::TColor FGridColor = platform::clBlack;
-  platform::TColor FChartFrameColor = platform::clBlack;
-  platform::TColor FChartColor = platform::clWhite;
-  platform::TColor FWindColor = platform::clBtnFace;
-  std::string FCaption;
-  int FCaptionPosX = 0;
-  int FCaptionPosY = -15;
-  platform::TAlignment FCaptionAlignment = platform::TAlignment::taRightJustify;
-  TCaptionAnchorHoriz FCaptionAnchorHoriz = TCaptionAnchorHoriz::cahChartRight;
-  TCaptionAnchorVert FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
-  TrcLayout FStandardLayout = TrcLayout::rcl_X1Bottom_Y1Left;
-  platform::TFontStyles FTextFontStyle;
-  TTextBkg FTextBkStyle = TTextBkg::tbClear;
-  platform::TColor FTextBkColor = platform::clWhite;
-  platform::TAlignment FTextAlignment = platform::TAlignment::taCenter;
 
   std::array<std::unique_ptr<TCrossHair>, MaxCrossHairs> FCrossHairs;
   std::array<std::unique_ptr<TTextLabel>, MaxTextLabels> FTextLabels;

@@ -22,12 +22,12 @@ constexpr std::array<platform::TColor, MaxLayers> LayerColors = {
 }  // namespace
 
 TCustomPlotvane::TCustomPlotvane(platform::TComponent* AOwner) : TCustomControl(AOwner) {
-  // Member initialisers hold the first steps' values: SuppressPaint set, StandardLayout
-  // rcl_X1Bottom_Y1Left, an empty list growing by 1000, margins 50, 10, 16, 32, no shadow,
-  // layer 1 current, the default colours, the caption placement, the grid and text settings.
+  // Member initialisers and the settings' defaults (ChartSettings.h) hold the first steps'
+  // values: SuppressPaint set, StandardLayout rcl_X1Bottom_Y1Left, an empty list growing by
+  // 1000, margins 50, 10, 16, 32, no shadow, layer 1 current, the default colours, the caption
+  // placement, the grid and text settings, every layer shown.
   FMouseAffectsLayer.fill(false);
   FMouseAffectsLayer[0] = true;
-  FLayerVisible.fill(true);
   FClassVisible.fill(true);
   // A click leaves the keyboard where it was; with the keys on the chart takes it itself.
   SetFocusOnClick(false);
@@ -78,8 +78,8 @@ TCustomPlotvane::TCustomPlotvane(platform::TComponent* AOwner) : TCustomControl(
   FChartBitmap = std::make_unique<platform::TBitmap>(Width(), Height());
   FControlBitmap = std::make_unique<platform::TBitmap>(Width(), Height());
   FBackgroundBitmap = std::make_unique<platform::TBitmap>(10, 10);
-  FAspectX = FBackgroundBitmap->Canvas()->DeviceAspectX();
-  FAspectY = FBackgroundBitmap->Canvas()->DeviceAspectY();
+  FSettings.Layers.AspectX = FBackgroundBitmap->Canvas()->DeviceAspectX();
+  FSettings.Layers.AspectY = FBackgroundBitmap->Canvas()->DeviceAspectY();
 
   CreateScaleChildren();
 
@@ -93,7 +93,7 @@ TCustomPlotvane::TCustomPlotvane(platform::TComponent* AOwner) : TCustomControl(
     for (bool vertical : {false, true}) {
       TScale& scale = vertical ? *FScaleY[n - 1] : *FScaleX[n - 1];
       scale.SetTransparent(true);
-      scale.SetColorBackGnd(FWindColor);
+      scale.SetColorBackGnd(FSettings.Frame.WindColor);
       scale.SetFrameStyle(TFrameStyle::fsNone);
       scale.SetBounds(scale.Left(), scale.Top(), Width(), Height());
       if (vertical)
@@ -225,47 +225,11 @@ void TCustomPlotvane::Assign(const platform::TPersistent* Source) {
   }
   if (src == this) return;
 
-  FAllocSize = src->FAllocSize;
-  // The mouse state, MouseAction, the zoom state and MouseCursorFixed.
+  // The chart's own settings as a whole (grid, margins and shadow, colours, caption, the
+  // attributes of new items, text items, layers, repainting), then the interaction's: the mouse
+  // state, MouseAction, the zoom state and MouseCursorFixed. Plain values: no handler runs.
+  FSettings = src->FSettings;
   FInteraction->AssignMouseState(*src->FInteraction);
-  FGridStyle = src->FGridStyle;
-  FGridColor = src->FGridColor;
-  FGridDx = src->FGridDx;
-  FGridDy = src->FGridDy;
-  FMarginLeft = src->FMarginLeft;
-  FMarginRight = src->FMarginRight;
-  FMarginTop = src->FMarginTop;
-  FMarginBottom = src->FMarginBottom;
-  FShadowWidth = src->FShadowWidth;
-  FShadowStyle = src->FShadowStyle;
-  FShadowColor = src->FShadowColor;
-  FShadowBakColor = src->FShadowBakColor;
-  FDataColor = src->FDataColor;
-  FChartFrameColor = src->FChartFrameColor;
-  FFillColor = src->FFillColor;
-  FChartColor = src->FChartColor;
-  FPenStyle = src->FPenStyle;
-  FWindColor = src->FWindColor;
-  FStandardLayout = src->FStandardLayout;
-  FLineWidth = src->FLineWidth;
-  FCaption = src->FCaption;
-  FCaptionPosX = src->FCaptionPosX;
-  FCaptionPosY = src->FCaptionPosY;
-  FCaptionAlignment = src->FCaptionAlignment;
-  FCaptionAnchorHoriz = src->FCaptionAnchorHoriz;
-  FCaptionAnchorVert = src->FCaptionAnchorVert;
-  FClassDefault = src->FClassDefault;
-  FCurrentLayer = src->FCurrentLayer;
-  FAvoidDuplicateMarks = src->FAvoidDuplicateMarks;
-  FAutoRedraw = src->FAutoRedraw;
-  FTextFontStyle = src->FTextFontStyle;
-  FTextBkStyle = src->FTextBkStyle;
-  FTextBkColor = src->FTextBkColor;
-  FTextAlignment = src->FTextAlignment;
-  FAspectX = src->FAspectX;
-  FAspectY = src->FAspectY;
-  FIsometric = src->FIsometric;
-  FLayerVisible = src->FLayerVisible;
 
   // A private copy of the items, with the Source's count and capacity.
   const std::int64_t front = FDisplayList.FrontSeq();
@@ -399,7 +363,7 @@ void TCustomPlotvane::SetSuppressPaint(bool Flag) {
 }
 
 void TCustomPlotvane::RepaintRule() {
-  if (FAutoRedraw || IsDesigning()) Paint();
+  if (FSettings.Paint.AutoRedraw || IsDesigning()) Paint();
 }
 
 void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
@@ -441,7 +405,7 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
   if (Side == TMarginSide::Shadow || horizontal) ResizeChartBitmapWidth();
   if (Side == TMarginSide::Shadow || !horizontal) ResizeChartBitmapHeight();
   // The rule goes through the property setters, whose notification repaints.
-  if (FIsometric && Side != TMarginSide::Shadow && !ApplyIsometricRules()) return;
+  if (FSettings.Layers.Isometric && Side != TMarginSide::Shadow && !ApplyIsometricRules()) return;
   for (int n = 0; n < MaxLayers; ++n) {
     CopyScaleProps(*FScaleX[n], *FScalePropsX[n]);
     CopyScaleProps(*FScaleY[n], *FScalePropsY[n]);
@@ -452,27 +416,27 @@ void TCustomPlotvane::MarginChanged(TMarginSide Side) {
 }
 
 void TCustomPlotvane::SetMarginLeft(int Value) {
-  FMarginLeft = BoundedMargin(Value);
+  FSettings.Margins.MarginLeft = BoundedMargin(Value);
   MarginChanged(TMarginSide::Left);
 }
 
 void TCustomPlotvane::SetMarginRight(int Value) {
-  FMarginRight = BoundedMargin(Value);
+  FSettings.Margins.MarginRight = BoundedMargin(Value);
   MarginChanged(TMarginSide::Right);
 }
 
 void TCustomPlotvane::SetMarginTop(int Value) {
-  FMarginTop = BoundedMargin(Value);
+  FSettings.Margins.MarginTop = BoundedMargin(Value);
   MarginChanged(TMarginSide::Top);
 }
 
 void TCustomPlotvane::SetMarginBottom(int Value) {
-  FMarginBottom = BoundedMargin(Value);
+  FSettings.Margins.MarginBottom = BoundedMargin(Value);
   MarginChanged(TMarginSide::Bottom);
 }
 
 void TCustomPlotvane::SetShadowWidth(int Value) {
-  FShadowWidth = std::clamp(Value, 0, 32);
+  FSettings.Margins.ShadowWidth = std::clamp(Value, 0, 32);
   MarginChanged(TMarginSide::Shadow);
 }
 
@@ -484,42 +448,43 @@ void TCustomPlotvane::SetShadowWidth(int Value) {
     RepaintRule();                                 \
   }
 
-ZRB_STORE_AND_REPAINT(SetShadowStyle, TShadowStyle, FShadowStyle)
-ZRB_STORE_AND_REPAINT(SetShadowColor, platform::TColor, FShadowColor)
-ZRB_STORE_AND_REPAINT(SetShadowBakColor, platform::TColor, FShadowBakColor)
-ZRB_STORE_AND_REPAINT(SetGridStyle, GridStyleType, FGridStyle)
-ZRB_STORE_AND_REPAINT(SetGridColor, platform::TColor, FGridColor)
-ZRB_STORE_AND_REPAINT(SetChartFrameColor, platform::TColor, FChartFrameColor)
-ZRB_STORE_AND_REPAINT(SetChartColor, platform::TColor, FChartColor)
-ZRB_STORE_AND_REPAINT(SetWindColor, platform::TColor, FWindColor)
-ZRB_STORE_AND_REPAINT(SetCaption, const std::string&, FCaption)
-ZRB_STORE_AND_REPAINT(SetCaptionPosX, int, FCaptionPosX)
-ZRB_STORE_AND_REPAINT(SetCaptionPosY, int, FCaptionPosY)
-ZRB_STORE_AND_REPAINT(SetCaptionAlignment, platform::TAlignment, FCaptionAlignment)
-ZRB_STORE_AND_REPAINT(SetCaptionAnchorHoriz, TCaptionAnchorHoriz, FCaptionAnchorHoriz)
-ZRB_STORE_AND_REPAINT(SetCaptionAnchorVert, TCaptionAnchorVert, FCaptionAnchorVert)
-ZRB_STORE_AND_REPAINT(SetTextFontStyle, platform::TFontStyles, FTextFontStyle)
-ZRB_STORE_AND_REPAINT(SetTextBkStyle, TTextBkg, FTextBkStyle)
-ZRB_STORE_AND_REPAINT(SetTextBkColor, platform::TColor, FTextBkColor)
-ZRB_STORE_AND_REPAINT(SetTextAlignment, platform::TAlignment, FTextAlignment)
+ZRB_STORE_AND_REPAINT(SetShadowStyle, TShadowStyle, FSettings.Frame.ShadowStyle)
+ZRB_STORE_AND_REPAINT(SetShadowColor, platform::TColor, FSettings.Frame.ShadowColor)
+ZRB_STORE_AND_REPAINT(SetShadowBakColor, platform::TColor, FSettings.Frame.ShadowBakColor)
+ZRB_STORE_AND_REPAINT(SetGridStyle, GridStyleType, FSettings.Grid.GridStyle)
+ZRB_STORE_AND_REPAINT(SetGridColor, platform::TColor, FSettings.Grid.GridColor)
+ZRB_STORE_AND_REPAINT(SetChartFrameColor, platform::TColor, FSettings.Frame.ChartFrameColor)
+ZRB_STORE_AND_REPAINT(SetChartColor, platform::TColor, FSettings.Frame.ChartColor)
+ZRB_STORE_AND_REPAINT(SetWindColor, platform::TColor, FSettings.Frame.WindColor)
+ZRB_STORE_AND_REPAINT(SetCaption, const std::string&, FSettings.Caption.Caption)
+ZRB_STORE_AND_REPAINT(SetCaptionPosX, int, FSettings.Caption.CaptionPosX)
+ZRB_STORE_AND_REPAINT(SetCaptionPosY, int, FSettings.Caption.CaptionPosY)
+ZRB_STORE_AND_REPAINT(SetCaptionAlignment, platform::TAlignment, FSettings.Caption.CaptionAlignment)
+ZRB_STORE_AND_REPAINT(SetCaptionAnchorHoriz, TCaptionAnchorHoriz,
+                      FSettings.Caption.CaptionAnchorHoriz)
+ZRB_STORE_AND_REPAINT(SetCaptionAnchorVert, TCaptionAnchorVert, FSettings.Caption.CaptionAnchorVert)
+ZRB_STORE_AND_REPAINT(SetTextFontStyle, platform::TFontStyles, FSettings.TextItems.TextFontStyle)
+ZRB_STORE_AND_REPAINT(SetTextBkStyle, TTextBkg, FSettings.TextItems.TextBkStyle)
+ZRB_STORE_AND_REPAINT(SetTextBkColor, platform::TColor, FSettings.TextItems.TextBkColor)
+ZRB_STORE_AND_REPAINT(SetTextAlignment, platform::TAlignment, FSettings.TextItems.TextAlignment)
 
 #undef ZRB_STORE_AND_REPAINT
 
 void TCustomPlotvane::SetGridDx(double Value) {
   if (Value < -3) return;
-  FGridDx = Value;
+  FSettings.Grid.GridDx = Value;
   RepaintRule();
 }
 
 void TCustomPlotvane::SetGridDy(double Value) {
   if (Value < -3) return;
-  FGridDy = Value;
+  FSettings.Grid.GridDy = Value;
   RepaintRule();
 }
 
 void TCustomPlotvane::SetAvoidDuplicateMarks(bool Value) {
-  if (Value == FAvoidDuplicateMarks) return;
-  FAvoidDuplicateMarks = Value;
+  if (Value == FSettings.Paint.AvoidDuplicateMarks) return;
+  FSettings.Paint.AvoidDuplicateMarks = Value;
   Paint();
 }
 

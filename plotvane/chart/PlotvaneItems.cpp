@@ -21,12 +21,12 @@ std::size_t CountOf(int Count) {
 ItemRecord TCustomPlotvane::NewItem(std::uint8_t Kind) const {
   ItemRecord item;
   item.ItemKind = Kind;
-  item.Layer = FCurrentLayer;
-  item.ItemClass = FClassDefault;
-  item.Color = FDataColor;
-  item.PenStyle = static_cast<std::uint8_t>(FPenStyle);
-  item.LineWidth = FLineWidth;
-  if (Kind == ikLineTo) item.FillColor = FFillColor;
+  item.Layer = FSettings.Items.CurrentLayer;
+  item.ItemClass = FSettings.Items.ClassDefault;
+  item.Color = FSettings.Items.DataColor;
+  item.PenStyle = static_cast<std::uint8_t>(FSettings.Items.PenStyle);
+  item.LineWidth = FSettings.Items.LineWidth;
+  if (Kind == ikLineTo) item.FillColor = FSettings.Items.FillColor;
   return item;
 }
 
@@ -49,7 +49,7 @@ void TCustomPlotvane::AppendPoints(const ItemRecord& Item, const double* X, cons
   if (Count == 0) return;
   // Whatever part got in before a failure is shown to the group all the same.
   try {
-    FDisplayList.AppendPoints(Item, X, Y, Count, FAllocSize);
+    FDisplayList.AppendPoints(Item, X, Y, Count, FSettings.Items.AllocSize);
   } catch (...) {
     KeepToLimit();
     SyncSharedItems();
@@ -120,7 +120,7 @@ void TCustomPlotvane::AppendMarks(std::span<const double> X, std::span<const dou
 }
 
 void TCustomPlotvane::AppendItem(const ItemRecord& Item) {
-  FDisplayList.Append(Item, FAllocSize);
+  FDisplayList.Append(Item, FSettings.Items.AllocSize);
   KeepToLimit();
   SyncSharedItems();
 }
@@ -142,7 +142,7 @@ void TCustomPlotvane::ShowItems() {
   const TLiveness::TWatch alive = Watch();
   if (Visible()) {
     SyncSharedItems();
-    if (!FAutoRedraw) {
+    if (!FSettings.Paint.AutoRedraw) {
       Paint();
     } else {
       // Only the data area: frame, caption and scales stay as the last full paint left them.
@@ -156,24 +156,24 @@ void TCustomPlotvane::ShowItems() {
     }
     if (alive.Dead()) return;
     // The data area was drawn again without a full paint.
-    if (FAutoRedraw) RefreshReadout();
+    if (FSettings.Paint.AutoRedraw) RefreshReadout();
   }
   NotifySharingGroup();
   if (!alive.Dead() && FObserver != nullptr) FObserver->ItemsChanged();
 }
 
 void TCustomPlotvane::SetAllocSize(int Value) {
-  if (Value >= 1 && Value <= 1000000) FAllocSize = Value;
+  if (Value >= 1 && Value <= 1000000) FSettings.Items.AllocSize = Value;
 }
 
 void TCustomPlotvane::SetCurrentLayer(int Value) {
   if (Value < 1 || Value > MaxLayers) return;
-  FCurrentLayer = Value;
+  FSettings.Items.CurrentLayer = Value;
   RepaintRule();
 }
 
 void TCustomPlotvane::SetClassDefault(std::uint8_t Value) {
-  if (Value != 255) FClassDefault = Value;
+  if (Value != 255) FSettings.Items.ClassDefault = Value;
 }
 
 void TCustomPlotvane::MouseAffectsLayer(int Layer, bool Flag) {

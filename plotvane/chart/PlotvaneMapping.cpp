@@ -51,8 +51,9 @@ TAxisCoefficients AxisCoefficients(long double Lo, long double Hi, long double F
 }  // namespace
 
 TChartArea TCustomPlotvane::ChartArea() const {
-  return TChartArea{FMarginLeft, FMarginTop, Width() - FMarginRight - FShadowWidth,
-                    Height() - FMarginBottom - FShadowWidth};
+  return TChartArea{FSettings.Margins.MarginLeft, FSettings.Margins.MarginTop,
+                    Width() - FSettings.Margins.MarginRight - FSettings.Margins.ShadowWidth,
+                    Height() - FSettings.Margins.MarginBottom - FSettings.Margins.ShadowWidth};
 }
 
 void TCustomPlotvane::UpdateMapping() {
@@ -337,7 +338,7 @@ void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   // The scales may not exist yet while the platform's part of construction places the control.
   if (FScaleX[0] != nullptr) {
     for (int n = 1; n <= MaxLayers; ++n) {
-      if (FIsometric) ApplyIsometricRule(n);
+      if (FSettings.Layers.Isometric) ApplyIsometricRule(n);
       if (alive.Dead()) return guard.Release();
       for (bool vertical : {false, true}) {
         TScale& scale = vertical ? *FScaleY[n - 1] : *FScaleX[n - 1];
@@ -367,12 +368,12 @@ bool TCustomPlotvane::ApplyIsometricRule(int Layer) {
   const long double pw = area.Width();
   const long double ph = area.Height();
   // A chart area of no extent (possible through the margin setters) has no aspect to keep.
-  if (pw <= 0 || ph <= 0 || FAspectX == 0) return false;
+  if (pw <= 0 || ph <= 0 || FSettings.Layers.AspectX == 0) return false;
   TScaleProps& x = *FScalePropsX[Layer - 1];
   TScaleProps& y = *FScalePropsY[Layer - 1];
   const long double span = static_cast<long double>(x.RangeHigh()) - x.RangeLow();
   const long double mid = (static_cast<long double>(y.RangeHigh()) + y.RangeLow()) / 2;
-  const long double half = span * ph / pw * FAspectY / FAspectX / 2;
+  const long double half = span * ph / pw * FSettings.Layers.AspectY / FSettings.Layers.AspectX / 2;
   // A very wide X range on a tall area asks for a Y range beyond the doubles: its ends stop at
   // the largest finite values.
   const auto finite = [](long double V) {
@@ -404,24 +405,24 @@ bool TCustomPlotvane::ApplyIsometricRules() {
     throw;
   }
   FSuppressPaint = saved;
-  if (applied && !(FAutoRedraw || IsDesigning())) Paint();
+  if (applied && !(FSettings.Paint.AutoRedraw || IsDesigning())) Paint();
   return !alive.Dead();
 }
 
 void TCustomPlotvane::SetIsometric(bool Value) {
-  FIsometric = Value;
+  FSettings.Layers.Isometric = Value;
   if (!Value) return;
   if (ApplyIsometricRules()) RepaintRule();
 }
 
 void TCustomPlotvane::SetLayerVisible(int Layer, bool Value) {
   if (Layer < 1 || Layer > MaxLayers) return;
-  FLayerVisible[Layer - 1] = Value;
+  FSettings.Layers.LayerVisible[Layer - 1] = Value;
   RepaintRule();
 }
 
 bool TCustomPlotvane::LayerVisible(int Layer) const {
-  return Layer >= 1 && Layer <= MaxLayers && FLayerVisible[Layer - 1];
+  return Layer >= 1 && Layer <= MaxLayers && FSettings.Layers.LayerVisible[Layer - 1];
 }
 
 }  // namespace zrb

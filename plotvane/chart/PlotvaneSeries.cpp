@@ -20,11 +20,11 @@ int TCustomPlotvane::AddSeries(const std::string& Name) {
   EndSeries();
   TSeries s;
   s.Name = Name;
-  s.Layer = FCurrentLayer;
-  s.Color = FDataColor;
-  s.PenStyle = FPenStyle;
-  s.LineWidth = FLineWidth;
-  s.FillColor = FFillColor;
+  s.Layer = FSettings.Items.CurrentLayer;
+  s.Color = FSettings.Items.DataColor;
+  s.PenStyle = FSettings.Items.PenStyle;
+  s.LineWidth = FSettings.Items.LineWidth;
+  s.FillColor = FSettings.Items.FillColor;
   s.First = NextSeq();
   FSeries.push_back(std::move(s));
   return SeriesCount() - 1;

@@ -259,8 +259,10 @@ void TCustomPlotvane::AutoRangeLayer(int Layer, double MarginPercent, double Min
       y.Hi += 1;
     }
     const TChartArea area = ChartArea();
-    if (FIsometric && area.Width() > 0 && area.Height() > 0 && FAspectX != 0) {
-      const long double t = (x.Hi - x.Lo) * area.Height() / area.Width() * FAspectY / FAspectX;
+    if (FSettings.Layers.Isometric && area.Width() > 0 && area.Height() > 0 &&
+        FSettings.Layers.AspectX != 0) {
+      const long double t = (x.Hi - x.Lo) * area.Height() / area.Width() *
+                            FSettings.Layers.AspectY / FSettings.Layers.AspectX;
       const long double mid = (y.Hi + y.Lo) / 2;
       y.Hi = mid + t / 2;
       y.Lo = mid - t / 2;

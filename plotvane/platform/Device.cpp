@@ -159,9 +159,13 @@ void TDevice::FillRect(const TRect& R) {
   if (left >= right || top >= bottom) return;
   std::uint32_t* bits = Bits();
   const std::size_t stride = static_cast<std::size_t>(Width());
+  const bool rowFills = FastPaths().RowCopies;
   for (std::int64_t y = top; y < bottom; ++y) {
     std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;
-    std::fill(row + left, row + right, FBrushPixel);
+    if (rowFills)
+      FillPixels(row + left, static_cast<std::size_t>(right - left), FBrushPixel);
+    else
+      std::fill(row + left, row + right, FBrushPixel);
   }
 }
 

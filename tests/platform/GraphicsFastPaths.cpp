@@ -66,6 +66,21 @@ TEST(RowCopies, ABitmapDrawnOntoItselfReadsTheOldPixels) {
             }));
 }
 
+TEST(RowCopies, BlockFillsMatchThePixelByPixelFill) {
+  // FillRect ignores the pen and the raster operation; reversed corners flip as the classic
+  // block fill flips them.
+  EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::RowCopies, 40, 19, [](TBitmap& Target) {
+              TCanvas& canvas = *Target.Canvas();
+              canvas.Pen()->SetMode(TPenMode::pmXor);
+              canvas.Brush()->SetColor(ColorToRGB(clBtnFace));
+              for (const TRect& r : {TRect{0, 0, 40, 19}, TRect{3, 2, 37, 9}, TRect{-5, 4, 90, 6},
+                                     TRect{20, 12, 4, 4}, TRect{7, 7, 7, 12}}) {
+                canvas.FillRect(r);
+                canvas.Brush()->SetColor(canvas.Brush()->Color() + 0x010203);
+              }
+            }));
+}
+
 // ---- Rectangles whose outline and interior share one colour
 
 struct TRectPen {

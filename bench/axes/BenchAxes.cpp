@@ -6,6 +6,9 @@
 // - frame_drawn: the same step drawn in full, against the same copy (for information).
 // - repaint_kept: the whole repaint with the kept frame, against the same chart's next repaint
 //   for new data with its frame drawn, timed right after it; goal 1.0.
+// - axes_at_ratio/R: the 32 axes of that chart drawn onto a device picture at R / 100 device
+//   pixels per logical pixel (the chart's device data area), for information; /100 is the
+//   logical drawing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +20,7 @@
 
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/ScalePlacement.h"
 
 namespace {
 
@@ -136,6 +140,22 @@ void BM_repaint_kept(benchmark::State& State) {
   State.SetLabel("ref=repaint_drawn goal=1.0");
 }
 BENCHMARK(BM_repaint_kept)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_axes_at_ratio(benchmark::State& State) {
+  const platform::TDeviceScale s(static_cast<double>(State.range(0)) / 100.0);
+  auto chart = MakeDemoChart();
+  NewCurves(*chart, 1.0);
+  const int w = s.Size(chart->Width()), h = s.Size(chart->Height());
+  const zrb::TChartArea area{s.Length(chart->MarginLeft()), s.Length(chart->MarginTop()),
+                             w - s.Length(chart->MarginRight()) - s.Length(chart->ShadowWidth()),
+                             h - s.Length(chart->MarginBottom()) - s.Length(chart->ShadowWidth())};
+  platform::TBitmap picture(w, h);
+  for (auto _ : State) {
+    zrb::PaintScalesAt(*chart, *picture.Canvas(), s, 1, area, w, h);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_axes_at_ratio)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

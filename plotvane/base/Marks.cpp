@@ -23,57 +23,70 @@ constexpr TGlyph kCross2 = {0x00, 0x22, 0x14, 0x08, 0x14, 0x22, 0x00};
 constexpr TGlyph kCross3 = {0x41, 0x22, 0x14, 0x08, 0x14, 0x22, 0x41};
 constexpr TGlyph kChecker = {0x55, 0x2A, 0x55, 0x2A, 0x55, 0x2A, 0x55};
 
-// Drawing helpers in coordinates relative to the mark's centre.
+// Drawing helpers in coordinates relative to the mark's centre, which the scale takes to the
+// canvas's pixels (a mark at a device ratio r is r times the size, its pixels r x r blocks).
 class TMarkPainter {
  public:
-  TMarkPainter(TCanvas& Canvas, int X, int Y) : FCanvas(Canvas), FX(X), FY(Y) {}
+  TMarkPainter(TCanvas& Canvas, int X, int Y, const platform::TDeviceScale& Scale)
+      : FCanvas(Canvas), FX(X), FY(Y), FScale(Scale), FIdentity(Scale.Identity()) {}
 
   void Glyph(const TGlyph& Rows) {
     const TColor color = FCanvas.Pen()->Color();
     for (int row = 0; row < 7; ++row) {
       for (int col = 0; col < 7; ++col) {
-        if (Rows[row] & (0x40 >> col)) FCanvas.SetPixel(FX - 3 + col, FY - 3 + row, color);
+        if (!(Rows[row] & (0x40 >> col))) continue;
+        if (FIdentity)
+          FCanvas.SetPixel(FX - 3 + col, FY - 3 + row, color);
+        else
+          Block(col - 3, row - 3, color);
       }
     }
   }
 
-  void Pixel(int Dx, int Dy) { FCanvas.SetPixel(FX + Dx, FY + Dy, FCanvas.Pen()->Color()); }
-
-  void Line(int X1, int Y1, int X2, int Y2) {
-    FCanvas.MoveTo(FX + X1, FY + Y1);
-    FCanvas.LineTo(FX + X2, FY + Y2);
+  void Pixel(int Dx, int Dy) {
+    if (FIdentity)
+      FCanvas.SetPixel(FX + Dx, FY + Dy, FCanvas.Pen()->Color());
+    else
+      Block(Dx, Dy, FCanvas.Pen()->Color());
   }
 
-  // A closed outline through the corners of the square of half size D.
-  void Square(int D) {
-    FCanvas.MoveTo(FX - D, FY - D);
-    FCanvas.LineTo(FX - D, FY + D);
-    FCanvas.LineTo(FX + D, FY + D);
-    FCanvas.LineTo(FX + D, FY - D);
-    FCanvas.LineTo(FX - D, FY - D);
+  void Line(int X1, int Y1, int X2, int Y2) {
+    FCanvas.MoveTo(FX + D(X1), FY + D(Y1));
+    FCanvas.LineTo(FX + D(X2), FY + D(Y2));
+  }
+
+  // A closed outline through the corners of the square of half size H.
+  void Square(int H) {
+    const int h = D(H);
+    FCanvas.MoveTo(FX - h, FY - h);
+    FCanvas.LineTo(FX - h, FY + h);
+    FCanvas.LineTo(FX + h, FY + h);
+    FCanvas.LineTo(FX + h, FY - h);
+    FCanvas.LineTo(FX - h, FY - h);
   }
 
   void DiamondOutline() {
-    FCanvas.MoveTo(FX - 3, FY);
-    FCanvas.LineTo(FX, FY + 3);
-    FCanvas.LineTo(FX + 3, FY);
-    FCanvas.LineTo(FX, FY - 3);
-    FCanvas.LineTo(FX - 3, FY);
+    const int h = D(3);
+    FCanvas.MoveTo(FX - h, FY);
+    FCanvas.LineTo(FX, FY + h);
+    FCanvas.LineTo(FX + h, FY);
+    FCanvas.LineTo(FX, FY - h);
+    FCanvas.LineTo(FX - h, FY);
   }
 
   void Rect(bool Filled, int X1, int Y1, int X2, int Y2) {
-    Shape(Filled, [&] { FCanvas.Rectangle(FX + X1, FY + Y1, FX + X2, FY + Y2); });
+    Shape(Filled, [&] { FCanvas.Rectangle(FX + D(X1), FY + D(Y1), FX + D(X2), FY + D(Y2)); });
   }
 
   void Ellipse(bool Filled, int X1, int Y1, int X2, int Y2) {
-    Shape(Filled, [&] { FCanvas.Ellipse(FX + X1, FY + Y1, FX + X2, FY + Y2); });
+    Shape(Filled, [&] { FCanvas.Ellipse(FX + D(X1), FY + D(Y1), FX + D(X2), FY + D(Y2)); });
   }
 
   void Polygon(bool Filled, std::initializer_list<TPoint> Points) {
     std::array<TPoint, 4> pts{};
     std::size_t n = 0;
     for (const TPoint& p : Points)
-      pts[n++] = TPoint{FX + p.X, FY + p.Y};
+      pts[n++] = TPoint{FX + D(p.X), FY + D(p.Y)};
     Shape(Filled, [&] { FCanvas.Polygon(std::span<const TPoint>(pts.data(), n)); });
   }
 
@@ -94,9 +107,21 @@ class TMarkPainter {
     }
   }
 
+  // A distance from the centre in the canvas's pixels.
+  int D(int Logical) const { return FIdentity ? Logical : FScale.Length(Logical); }
+
+  // The pixels one pattern pixel covers at the scale.
+  void Block(int Dx, int Dy, TColor Color) {
+    for (int y = FY + D(Dy); y < FY + D(Dy + 1); ++y)
+      for (int x = FX + D(Dx); x < FX + D(Dx + 1); ++x)
+        FCanvas.SetPixel(x, y, Color);
+  }
+
   TCanvas& FCanvas;
   int FX;
   int FY;
+  platform::TDeviceScale FScale;
+  bool FIdentity;
 };
 
 // Types 7, 8, 9: filled rectangles (-1, -1)-(2, 2), (-2, -2)-(3, 3) and (-3, -3)-(4, 4).
@@ -309,12 +334,17 @@ void DrawCharacter(TCanvas& Canvas, std::uint8_t MarkType, int X, int Y) {
 }  // namespace
 
 void DrawMark(TCanvas& Canvas, std::uint8_t MarkType, int X, int Y) {
+  DrawMark(Canvas, MarkType, X, Y, platform::TDeviceScale());
+}
+
+void DrawMark(TCanvas& Canvas, std::uint8_t MarkType, int X, int Y,
+              const platform::TDeviceScale& Scale) {
   if (MarkType >= 52) {
     DrawCharacter(Canvas, MarkType, X, Y);
     return;
   }
   const TColor brushColor = Canvas.Brush()->Color();
-  TMarkPainter painter(Canvas, X, Y);
+  TMarkPainter painter(Canvas, X, Y, Scale);
   // The filled squares are the marks of large scatter plots; they skip the table's dispatch.
   if (MarkType >= 7 && MarkType <= 9)
     FilledSquare(painter, MarkType);
@@ -323,13 +353,14 @@ void DrawMark(TCanvas& Canvas, std::uint8_t MarkType, int X, int Y) {
   Canvas.Brush()->SetColor(brushColor);
 }
 
-void DrawMarks(TCanvas& Canvas, std::uint8_t MarkType, std::span<const TPoint> Centres) {
-  if (MarkType >= 7 && MarkType <= 9) {
+void DrawMarks(TCanvas& Canvas, std::uint8_t MarkType, std::span<const TPoint> Centres,
+               const platform::TDeviceScale& Scale) {
+  if (MarkType >= 7 && MarkType <= 9 && Scale.Identity()) {
     Canvas.PenSquares(Centres, MarkType - 6);
     return;
   }
   for (const TPoint& c : Centres)
-    DrawMark(Canvas, MarkType, c.X, c.Y);
+    DrawMark(Canvas, MarkType, c.X, c.Y, Scale);
 }
 
 }  // namespace zrb

@@ -51,7 +51,16 @@ bool Finite(std::initializer_list<double> Values) {
 
 TItemPainter::TItemPainter(const TCustomPlotvane& Chart, TRenderPass& Pass,
                            const TPassMapping& Mapping, bool Monochrome)
-    : FChart(Chart), FMap(Mapping), FPass(Pass), FCanvas(Pass.Canvas()), FMonochrome(Monochrome) {}
+    : FChart(Chart),
+      FScale(Chart.PassScale()),
+      FMap(Mapping),
+      FPass(Pass),
+      FCanvas(Pass.Canvas()),
+      FMonochrome(Monochrome) {}
+
+int TItemPainter::PenWidthOf(const ItemRecord& It) const {
+  return FScale.PenWidth(It.LineWidth, ItemPenStyle(It.PenStyle));
+}
 
 TColor TItemPainter::PenColorOf(const ItemRecord& It) const {
   return FMonochrome ? platform::clBlack : It.Color;
@@ -187,8 +196,8 @@ void TItemPainter::Draw(const ItemRecord& It) {
     case ikTextOffset: {
       int px, py;
       FMap.ControlPixel(It.Layer, It.X, It.Y, px, py);
-      Text(It, FMap.Canvas(static_cast<long long>(px) + RoundToInt(It.X2),
-                           static_cast<long long>(py) + RoundToInt(It.Y2)));
+      Text(It, FMap.Canvas(static_cast<long long>(px) + FScale.Offset(It.X2),
+                           static_cast<long long>(py) + FScale.Offset(It.Y2)));
       break;
     }
     case ikRectPix:
@@ -244,7 +253,7 @@ void TItemPainter::Mark(const ItemRecord& It) {
   const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
   if (TMarkOccupancy* table = FPass.Occupancy(); table && !table->Claim(a.X, a.Y, It.StyleByte))
     return;
-  DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
+  DrawMark(FCanvas, It.StyleByte, a.X, a.Y, FScale.Drawing);
   FPass.SyncFontColor();
 }
 
@@ -301,10 +310,11 @@ void TItemPainter::FramedRect(const ItemRecord& It) {
     case TFrameStyle::fsEmbossed:
     case TFrameStyle::fsEngraved: {
       const bool embossed = It.EdgeStyle == static_cast<std::uint8_t>(TFrameStyle::fsEmbossed);
-      FCanvas.MoveTo(l + 1, bt);
-      path(embossed ? e1 : e2, {{l + 1, t + 1}, {r, t + 1}, {r, bt}, {l + 1, bt}});
-      FCanvas.MoveTo(l, bt - 1);
-      path(embossed ? e2 : e1, {{l, t}, {r - 1, t}, {r - 1, bt - 1}, {l, bt - 1}});
+      const int d = FScale.Drawing.Length(pixels::kBevelStep);
+      FCanvas.MoveTo(l + d, bt);
+      path(embossed ? e1 : e2, {{l + d, t + d}, {r, t + d}, {r, bt}, {l + d, bt}});
+      FCanvas.MoveTo(l, bt - d);
+      path(embossed ? e2 : e1, {{l, t}, {r - d, t}, {r - d, bt - d}, {l, bt - d}});
       break;
     }
     default:
@@ -321,8 +331,9 @@ void TItemPainter::Bar3D(const ItemRecord& It) {
   int x1 = std::min(a.X, b.X), x2 = std::max(a.X, b.X);
   const int y1 = std::min(a.Y, b.Y), y2 = std::max(a.Y, b.Y);
   const double angle = It.IntParam * std::numbers::pi / 180.0;
-  const long long dx = RoundToInt(std::cos(angle) * It.Depth);
-  const long long dy = -static_cast<long long>(RoundToInt(std::sin(angle) * It.Depth));
+  const int depth = FScale.Device.Length(It.Depth);
+  const long long dx = RoundToInt(std::cos(angle) * depth);
+  const long long dy = -static_cast<long long>(RoundToInt(std::sin(angle) * depth));
   if (It.IntParam > 90) std::swap(x1, x2);
   const TPoint top[] = {{x1, y1},
                         {SaturatingAdd(x1, dx), SaturatingAdd(y1, dy)},
@@ -343,6 +354,7 @@ void TItemPainter::Text(const ItemRecord& It, TPoint Anchor) {
   FPass.FontColor(PenColorOf(It));
   FCanvas.Font()->SetStyle(FChart.TextFontStyle());
   FCanvas.Font()->SetSize(It.IntParam);
+  if (!FScale.Device.Identity()) LayOutTextFont(It.IntParam);
   FPass.BrushColor(FChart.TextBkColor());
   FCanvas.Brush()->SetStyle(FChart.TextBkStyle() == TTextBkg::tbSolid ? TBrushStyle::bsSolid
                                                                       : TBrushStyle::bsClear);
@@ -358,9 +370,28 @@ void TItemPainter::Text(const ItemRecord& It, TPoint Anchor) {
   FCanvas.TextOut(x, y, text);
 }
 
+void TItemPainter::LayOutTextFont(int Points) {
+  // The canvas keeps the font of whatever drew last; a text item takes its face, in the size it
+  // sets, laid out for the pass.
+  if (!(FCanvas.Font()->DeviceScale() == FScale.Device)) {
+    const platform::TFont& font = *FCanvas.Font();
+    platform::TFont laidOut;
+    laidOut.SetName(font.Name());
+    laidOut.SetCharset(font.Charset());
+    laidOut.SetStyle(font.Style());
+    laidOut.SetColor(font.Color());
+    laidOut.ScaleToDevice(FScale.Device);
+    FCanvas.SetFont(&laidOut);
+  }
+  platform::TFont& font = *FCanvas.Font();
+  font.SetSize(Points);
+  font.SetHeight(FScale.Device.Length(font.Height()));
+}
+
 void TItemPainter::Relative(const ItemRecord& It, bool Draw) {
   const TPoint pen = FCanvas.PenPos();
-  const TPoint c{SaturatingAdd(pen.X, RoundToInt(It.X)), SaturatingAdd(pen.Y, RoundToInt(It.Y))};
+  const TPoint c{SaturatingAdd(pen.X, FScale.Offset(It.X)),
+                 SaturatingAdd(pen.Y, FScale.Offset(It.Y))};
   if (!Draw) {
     FPass.MoveTo(c);
     return;
@@ -381,7 +412,7 @@ void TItemPainter::Arrow(const ItemRecord& It) {
     return;
   }
   Line(a, b);
-  const int len = It.IntParam;
+  const int len = FScale.Device.Length(It.IntParam);
   if (len <= 0) return;
   const double ddx = static_cast<double>(b.X) - a.X;
   const double ddy = static_cast<double>(b.Y) - a.Y;
@@ -414,7 +445,7 @@ void TItemPainter::RectPix(const ItemRecord& It) {
   ShapeAttributes(It, true);
   int px, py;
   FMap.ControlPixel(It.Layer, It.X, It.Y, px, py);
-  const long long hx = RoundToInt(It.X2), hy = RoundToInt(It.Y2);
+  const long long hx = FScale.Offset(It.X2), hy = FScale.Offset(It.Y2);
   BoxOrPixel(FMap.Canvas(px - hx, py - hy), FMap.Canvas(px + hx, py + hy), PenColorOf(It), false);
 }
 
@@ -428,18 +459,20 @@ void TItemPainter::ErrorBar(const ItemRecord& It) {
     return;
   LineAttributes(It);
   const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
+  const int capFrom = FScale.Drawing.Length(-pixels::kErrorBarCap);
+  const int capTo = FScale.Drawing.Length(pixels::kErrorBarCap + 1);
   for (double extent : {-e1, e2}) {
     if (It.IntParam == 0) {
       const TPoint q = FMap.Point(It.Layer, It.X, It.Y + extent);
       Line(a, {a.X, q.Y});
-      Line({SaturatingAdd(a.X, -3), q.Y}, {SaturatingAdd(a.X, 4), q.Y});
+      Line({SaturatingAdd(a.X, capFrom), q.Y}, {SaturatingAdd(a.X, capTo), q.Y});
     } else {
       const TPoint q = FMap.Point(It.Layer, It.X + extent, It.Y);
       Line(a, {q.X, a.Y});
-      Line({q.X, SaturatingAdd(a.Y, -3)}, {q.X, SaturatingAdd(a.Y, 4)});
+      Line({q.X, SaturatingAdd(a.Y, capFrom)}, {q.X, SaturatingAdd(a.Y, capTo)});
     }
   }
-  DrawMark(FCanvas, It.StyleByte, a.X, a.Y);
+  DrawMark(FCanvas, It.StyleByte, a.X, a.Y, FScale.Drawing);
   FPass.SyncFontColor();
 }
 

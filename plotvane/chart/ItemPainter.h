@@ -3,6 +3,7 @@
 
 #include "plotvane/chart/DisplayList.h"
 #include "plotvane/chart/PassMapping.h"
+#include "plotvane/chart/PassScale.h"
 #include "plotvane/chart/RenderPass.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -40,6 +41,11 @@ class TItemPainter {
   // For a walker of line-to runs: the attributes a line-to item sets (once for a whole run).
   void LineToAttributes(const ItemRecord& It);
 
+  // The pen width an item draws with on the pass's canvas.
+  int PenWidthOf(const ItemRecord& It) const;
+  // The pass's scale, of the pixel quantities and of the marks' shapes.
+  const TPassScale& Scale() const { return FScale; }
+
  private:
   platform::TColor PenColorOf(const ItemRecord& It) const;
   platform::TColor FillColorOf(const ItemRecord& It) const;
@@ -59,7 +65,11 @@ class TItemPainter {
   void RectPix(const ItemRecord& It);
   void ErrorBar(const ItemRecord& It);
 
+  // A text item's font, Points in size, at the pass's scale.
+  void LayOutTextFont(int Points);
+
   const TCustomPlotvane& FChart;
+  const TPassScale& FScale;
   const TPassMapping& FMap;
   TRenderPass& FPass;
   platform::TCanvas& FCanvas;

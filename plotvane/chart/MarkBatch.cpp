@@ -62,7 +62,8 @@ bool TMarkBatch::Draw(const TDisplayList::TRunView& Run) {
       }
       n = kept;
     }
-    DrawMarks(FPass.Canvas(), item.StyleByte, std::span<const TPoint>(centres, n));
+    DrawMarks(FPass.Canvas(), item.StyleByte, std::span<const TPoint>(centres, n),
+              FPainter.Scale().Drawing);
     drawn |= n > 0;
   }
   if (drawn) FPass.SyncFontColor();

@@ -16,13 +16,13 @@ int TLinearAxis::Exact(double V) const {
 
 TPassMapping::TPassMapping(const TCustomPlotvane& Chart, int OffsetX, int OffsetY)
     : FChart(Chart),
-      FShiftX(static_cast<long long>(OffsetX) - Chart.ChartArea().Left),
-      FShiftY(static_cast<long long>(OffsetY) - Chart.ChartArea().Top) {
+      FShiftX(static_cast<long long>(OffsetX) - Chart.PassArea().Left),
+      FShiftY(static_cast<long long>(OffsetY) - Chart.PassArea().Top) {
   static_assert(std::tuple_size_v<decltype(FLayers)> == MaxLayers);
   for (int layer = 1; layer <= MaxLayers; ++layer) {
     TLayer& l = FLayers[static_cast<std::size_t>(layer - 1)];
     l.Linear = !Chart.LayerScaleX(layer)->Logarithmic() && !Chart.LayerScaleY(layer)->Logarithmic();
-    const TLayerMapping& m = Chart.Mapping(layer);
+    const TLayerMapping& m = Chart.PassLayerMapping(layer);
     l.X = TLinearAxis{m.XFactor, m.XOffset, static_cast<double>(m.XFactor),
                       static_cast<double>(m.XOffset), FShiftX};
     l.Y = TLinearAxis{m.YFactor, m.YOffset, static_cast<double>(m.YFactor),
@@ -31,12 +31,12 @@ TPassMapping::TPassMapping(const TCustomPlotvane& Chart, int OffsetX, int Offset
 }
 
 void TPassMapping::ControlPixel(int Layer, double X, double Y, int& PX, int& PY) const {
-  FChart.WorldToPixel(Layer, X, Y, PX, PY);
+  FChart.PassWorldToPixel(Layer, X, Y, PX, PY);
 }
 
 TPoint TPassMapping::General(int Layer, double X, double Y) const {
   int px, py;
-  FChart.WorldToPixel(Layer, X, Y, px, py);
+  FChart.PassWorldToPixel(Layer, X, Y, px, py);
   return Canvas(px, py);
 }
 

@@ -63,7 +63,8 @@ class TPassMapping {
   // The chart's mapping must not change while the object is in use.
   TPassMapping(const TCustomPlotvane& Chart, int OffsetX, int OffsetY);
 
-  // WorldToPixel of Layer: control pixels, not yet held to the band.
+  // WorldToPixel of Layer in the pass's pixels (the control's, or a device picture's), not yet
+  // held to the band.
   void ControlPixel(int Layer, double X, double Y, int& PX, int& PY) const;
   // A control pixel held to the band and shifted to the canvas.
   platform::TPoint Canvas(long long PX, long long PY) const {

@@ -28,6 +28,7 @@
 #include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/JointLayers.h"
 #include "plotvane/chart/Legend.h"
+#include "plotvane/chart/PassScale.h"
 #include "plotvane/chart/ScaleProps.h"
 #include "plotvane/chart/Series.h"
 #include "plotvane/chart/ValueReadout.h"
@@ -68,6 +69,16 @@ struct TLayerMapping {
   long double XOffset = 0.0L;
   long double YFactor = 0.0L;
   long double YOffset = 0.0L;
+};
+
+// The chart's layout as one picture of it has it, in that picture's pixels: the control's size,
+// the shadow and the data area. A logical picture has the control's own.
+struct TPassGeometry {
+  int Width = 0;
+  int Height = 0;
+  int ShadowWidth = 0;
+  // The data area, as ChartArea has it in control pixels.
+  TChartArea Area;
 };
 
 // Raised while painting with the canvas being drawn; Top and Left are the control pixel of the
@@ -220,6 +231,9 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // World point of Layer to control pixel: the layer number is clamped into 1..16, the values
   // clamped into +-2147483647 and rounded halves to even. Reads only the stored coefficients.
   void WorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const;
+  // WorldToPixel in the pixels of the picture being drawn: the control's own, or a device
+  // picture's while one is drawn.
+  void PassWorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const;
   // Control pixel to world point of Layer (1..16). An axis of no extent (factor 0) gives the
   // layer's RangeLow on that axis.
   void PixelToWorld(int Layer, int PX, int PY, double& X, double& Y) const;
@@ -661,6 +675,28 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void RenderPicture(platform::TBitmap& Picture, int Width = 0, int Height = 0,
                      platform::TVectorSink* Sink = nullptr);
 
+  // The whole control drawn at the screen's DeviceScale, Size(Width) x Size(Height) device
+  // pixels, composed at every paint where the ratio is not 1; nullptr at ratio 1 and where the
+  // chart leaves the enlarging to the window system (see DrawsDevicePicture).
+  const platform::TBitmap* DevicePicture() override;
+  // Whether a paint at a ratio above 1 draws the device picture: not for a descendant that may
+  // replace a paint step, and not while code of the program draws into the pictures (render
+  // events, tick events of the axes) or the legend is shown, since those draw in logical pixels.
+  bool DrawsDevicePicture() const;
+  // How the drawing in progress reads its pixel quantities (identity but while a device picture
+  // is drawn), and the chart's layout in that drawing's pixels.
+  const TPassScale& PassScale() const { return FPassScale; }
+  TPassGeometry PassGeometry() const;
+  TChartArea PassArea() const { return PassGeometry().Area; }
+  // Runs Draw as a picture at Scale is drawn: every pixel quantity read through Scale, the layers
+  // mapped onto its pixels (a paint step called inside draws in them: RenderItems fills a data
+  // area of the scaled size), then back to the logical drawing. Draw must not paint.
+  void DrawAtScale(const platform::TDeviceScale& Scale, const std::function<void()>& Draw);
+  // The coefficients of Layer in the pixels of the drawing in progress.
+  const TLayerMapping& PassLayerMapping(int Layer) const {
+    return (*FPassMap)[static_cast<std::size_t>(ClampLayer(Layer) - 1)];
+  }
+
  protected:
   static int ClampLayer(int Layer) {
     return Layer < 1 ? 1 : (Layer > MaxLayers ? MaxLayers : Layer);
@@ -761,6 +797,33 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   std::unique_ptr<platform::TBitmap> FChartBitmap;
   std::unique_ptr<platform::TBitmap> FControlBitmap;
   std::unique_ptr<platform::TBitmap> FBackgroundBitmap;
+
+  // --- the device picture (PlotvaneDevice.cpp) ---
+  // The scale and mapping of the drawing in progress; FPassMap points at FMapping but while a
+  // device picture is drawn.
+  TPassScale FPassScale{};
+  const std::array<TLayerMapping, MaxLayers>* FPassMap = &FMapping;
+  std::array<TLayerMapping, MaxLayers> FDeviceMapping{};
+  std::unique_ptr<platform::TBitmap> FDeviceControlBitmap;
+  std::unique_ptr<platform::TBitmap> FDeviceChartBitmap;
+  bool FDevicePictureValid = false;
+  // WorldToPixel through Map, for a picture of PictureWidth x PictureHeight pixels.
+  void MapWorldPoint(const std::array<TLayerMapping, MaxLayers>& Map, int PictureWidth,
+                     int PictureHeight, int Layer, double X, double Y, int& PX, int& PY) const;
+  // The coefficients of all 16 layers for a picture of geometry G, as UpdateMapping makes them.
+  void ComputeMappings(const TPassGeometry& G, std::array<TLayerMapping, MaxLayers>& Out) const;
+  // The pictures the drawing in progress draws into.
+  platform::TBitmap& PassControlBitmap();
+  platform::TBitmap& PassChartBitmap();
+  // The device picture at Scale: frame, data area, crosshairs, as ComposePicture composes the
+  // control's own.
+  void ComposeDevicePicture(const platform::TDeviceScale& Scale);
+  // The ShowItems path for the device picture: its data area drawn again and put in.
+  void RedrawDeviceDataArea();
+  // The axes of the device frame.
+  void DrawDeviceScales(platform::TCanvas& Canvas);
+  // The crosshairs into Bitmap at (pass pixel - offset).
+  void DrawCrossHairs(int OffsetX, int OffsetY, platform::TBitmap& Bitmap);
 
   // --- data sharing ---
   TCustomPlotvane* FDataSource = nullptr;
@@ -935,8 +998,24 @@ inline double LogAxisValue(double X, long double Factor, long double Offset) {
 }  // namespace detail
 
 inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX, int& PY) const {
+  MapWorldPoint(FMapping, Width(), Height(), Layer, X, Y, PX, PY);
+}
+
+inline void TCustomPlotvane::PassWorldToPixel(int Layer, double X, double Y, int& PX,
+                                              int& PY) const {
+  if (FPassMap == &FMapping) {
+    MapWorldPoint(FMapping, Width(), Height(), Layer, X, Y, PX, PY);
+    return;
+  }
+  const TPassGeometry g = PassGeometry();
+  MapWorldPoint(*FPassMap, g.Width, g.Height, Layer, X, Y, PX, PY);
+}
+
+inline void TCustomPlotvane::MapWorldPoint(const std::array<TLayerMapping, MaxLayers>& Map,
+                                           int PictureWidth, int PictureHeight, int Layer, double X,
+                                           double Y, int& PX, int& PY) const {
   const int n = ClampLayer(Layer) - 1;
-  const TLayerMapping& m = FMapping[n];
+  const TLayerMapping& m = Map[n];
   const TScaleProps& sx = *FScalePropsX[n];
   const TScaleProps& sy = *FScalePropsY[n];
   double v;
@@ -944,7 +1023,7 @@ inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX
     if (X > 1e-100)
       v = detail::LogAxisValue(X, m.XFactor, m.XOffset);
     else
-      v = sx.RangeHigh() >= sx.RangeLow() ? 0.0 : static_cast<double>(Width());
+      v = sx.RangeHigh() >= sx.RangeLow() ? 0.0 : static_cast<double>(PictureWidth);
   } else {
     v = static_cast<double>(X * m.XFactor + m.XOffset);
   }
@@ -953,7 +1032,7 @@ inline void TCustomPlotvane::WorldToPixel(int Layer, double X, double Y, int& PX
     if (Y > 1e-100)
       w = detail::LogAxisValue(Y, m.YFactor, m.YOffset);
     else
-      w = sy.RangeHigh() >= sy.RangeLow() ? static_cast<double>(Height()) : 0.0;
+      w = sy.RangeHigh() >= sy.RangeLow() ? static_cast<double>(PictureHeight) : 0.0;
   } else {
     w = static_cast<double>(Y * m.YFactor + m.YOffset);
   }

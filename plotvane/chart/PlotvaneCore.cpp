@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plotvane/chart/Cursors.h"
+#include "plotvane/chart/DrawingUnits.h"
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 
@@ -324,13 +325,21 @@ void TCustomPlotvane::Paint() {
   if (!MayPaint()) return;
   const TLiveness::TWatch alive = Watch();
   FRepaintGate.Run(FLiveness, [this] {
-    if (MayPaint()) ComposePicture(*Canvas());
+    if (!MayPaint()) return;
+    FDevicePictureValid = false;
+    const TLiveness::TWatch composing = Watch();
+    ComposePicture(*Canvas());
+    // Where the screen's device pixels are smaller, the picture the window shows.
+    if (!composing.Dead() && !DeviceScale().Identity() && DrawsDevicePicture())
+      ComposeDevicePicture(DeviceScale());
   });
   if (!alive.Dead() && !FRepaintGate.Running()) SurfaceRedrawn();
 }
 
 void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   const TLiveness::TWatch alive = Watch();
+  // The control's own picture is logical; its own pixel distances are the drawing units'.
+  FPassScale = PassScaleFor(platform::TDeviceScale());
   // Every pixel of the control picture is drawn anew: the storage it shares with the window
   // since the last paint is exchanged without a copy, and a frame drawn in full leaves out of
   // its clear what the chart picture covers.
@@ -377,13 +386,13 @@ void TCustomPlotvane::NotifyChanged(platform::TObject* Sender) {
 // right and bottom edges (which is where its frame lies when the margins are not negative), so a
 // data area reaching out of the control allocates nothing that would never be shown.
 int TCustomPlotvane::ChartBitmapWidth() const {
-  const TChartArea area = ChartArea();
-  return BoundedExtent(std::min(area.Width(), Width() - area.Left + 1));
+  const TPassGeometry g = PassGeometry();
+  return BoundedExtent(std::min(g.Area.Width(), g.Width - g.Area.Left + 1));
 }
 
 int TCustomPlotvane::ChartBitmapHeight() const {
-  const TChartArea area = ChartArea();
-  return BoundedExtent(std::min(area.Height(), Height() - area.Top + 1));
+  const TPassGeometry g = PassGeometry();
+  return BoundedExtent(std::min(g.Area.Height(), g.Height - g.Area.Top + 1));
 }
 
 int TCustomPlotvane::BoundedHeightFor(int Width, int Height) {

@@ -87,14 +87,19 @@ void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
 }
 
 void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
-  ControlBitmap().SetSize(Width(), Height());
+  const TPassScale& scale = PassScale();
+  const bool device = !scale.Device.Identity();
+  const TPassGeometry g = PassGeometry();
+  PassControlBitmap().SetSize(g.Width, g.Height);
   // The frame of the last paint is put back when nothing it shows has changed.
   TFrameKey key;
-  const bool keepable = FrameKeepable(Canvas, key);
+  const bool keepable = !device && FrameKeepable(Canvas, key);
   if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame(DataAreaFollows))
     return;
-  if (!FFramePicture) FFramePicture = std::make_unique<TFramePicture>();
-  FFramePicture->DropHole();
+  if (!device) {
+    if (!FFramePicture) FFramePicture = std::make_unique<TFramePicture>();
+    FFramePicture->DropHole();
+  }
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(WindColor());
@@ -110,30 +115,33 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
     Canvas.FillRect(platform::Rect(0, o.Top, o.Left, o.Bottom));
     Canvas.FillRect(platform::Rect(o.Right, o.Top, w, o.Bottom));
   } else {
-    Canvas.Rectangle(0, 0, Width(), Height());
+    Canvas.Rectangle(0, 0, g.Width, g.Height);
   }
 
-  const int sw = ShadowWidth();
+  const int sw = g.ShadowWidth;
   if (sw > 0) {
-    const int w = ControlBitmap().Width(), h = ControlBitmap().Height();
+    const int w = PassControlBitmap().Width(), h = PassControlBitmap().Height();
+    // The box's border and the outline are lines of their own width.
+    if (!scale.Identity()) Canvas.Pen()->SetWidth(scale.Hairline(TPenStyle::psSolid));
     FillShadow(Canvas, w, h, sw, ShadowStyle(), ShadowColor(), ShadowBakColor());
     Canvas.Pen()->SetColor(platform::clBlack);
     Canvas.Pen()->SetStyle(TPenStyle::psSolid);
     Canvas.MoveTo(0, 0);
-    Canvas.LineTo(Width() - sw, 0);
-    Canvas.LineTo(Width() - sw, Height() - sw);
-    Canvas.LineTo(0, Height() - sw);
+    Canvas.LineTo(g.Width - sw, 0);
+    Canvas.LineTo(g.Width - sw, g.Height - sw);
+    Canvas.LineTo(0, g.Height - sw);
     Canvas.LineTo(0, 0);
   }
 
   Canvas.Pen()->SetColor(ChartFrameColor());
   Canvas.Brush()->SetStyle(TBrushStyle::bsClear);
   Canvas.SetFont(Font());
+  if (device) scale.LayOut(*Canvas.Font());
 
   const int textWidth = Canvas.TextWidth(Caption());
-  const TChartArea area = ChartArea();
-  long long x = CaptionPosX();
-  long long y = CaptionPosY();
+  const TChartArea area = g.Area;
+  long long x = scale.Device.Length(CaptionPosX());
+  long long y = scale.Device.Length(CaptionPosY());
   switch (CaptionAnchorHoriz()) {
     case TCaptionAnchorHoriz::cahControlLeft:
       break;
@@ -147,7 +155,7 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
       x += area.Right;
       break;
     case TCaptionAnchorHoriz::cahControlRight:
-      x += Width();
+      x += g.Width;
       break;
   }
   switch (CaptionAnchorVert()) {
@@ -164,7 +172,7 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
       y += static_cast<long long>(area.Bottom) + sw;
       break;
     case TCaptionAnchorVert::cavControlBottom:
-      y += Height();
+      y += g.Height;
       break;
   }
   if (CaptionAlignment() == platform::TAlignment::taRightJustify)
@@ -174,6 +182,14 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   Canvas.TextOut(SaturatingAdd(x, 0), SaturatingAdd(y, 0), Caption());
 
   UpdateMapping();
+  if (device) {
+    ComputeMappings(PassGeometry(), FDeviceMapping);
+    const TLiveness::TWatch alive = Watch();
+    DrawDeviceScales(Canvas);
+    if (alive.Dead()) return;
+    if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
+    return;
+  }
 
   // The scales raise the chart's tick events, whose handlers may destroy the chart.
   const TLiveness::TWatch alive = Watch();
@@ -257,11 +273,12 @@ void TCustomPlotvane::EndFrameHole(bool ChartPictureIn) {
 void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int OffsetY) {
   // The data area's full extent, for placing what is drawn; the picture itself may be cut where
   // nothing of it can be seen.
-  const TChartArea area = ChartArea();
+  const TPassScale& scale = PassScale();
+  const TChartArea area = PassArea();
   const int w = std::max(0, area.Width());
   const int h = std::max(0, area.Height());
   const int allocatedWidth = ChartBitmapWidth();
-  ChartBitmap().SetSize(allocatedWidth, BoundedHeightFor(allocatedWidth, ChartBitmapHeight()));
+  PassChartBitmap().SetSize(allocatedWidth, BoundedHeightFor(allocatedWidth, ChartBitmapHeight()));
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(ChartColor());
@@ -269,6 +286,8 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
 
   TBakGndImg& image = *BackGroundImg();
   const auto plain = [&] {
+    // The outline is a line of its own width; a logical picture keeps the canvas's.
+    if (!scale.Identity()) Canvas.Pen()->SetWidth(scale.Hairline(TPenStyle::psSolid));
     Canvas.Rectangle(OffsetX, OffsetY, SaturatingAdd(OffsetX, w), SaturatingAdd(OffsetY, h));
   };
 
@@ -276,9 +295,11 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
     plain();
     Canvas.Brush()->SetColor(image.AreaColor());
     Canvas.Pen()->SetColor(image.AreaColor());
+    // The area is a fill, its outline of its own colour: one pixel, whatever the scale.
+    if (!scale.Identity()) Canvas.Pen()->SetWidth(1);
     int lx, ty, rx, by;
-    WorldToPixel(1, image.AreaLeft(), image.AreaTop(), lx, ty);
-    WorldToPixel(1, image.AreaRight(), image.AreaBottom(), rx, by);
+    PassWorldToPixel(1, image.AreaLeft(), image.AreaTop(), lx, ty);
+    PassWorldToPixel(1, image.AreaRight(), image.AreaBottom(), rx, by);
     ClampPoint(lx, ty);
     ClampPoint(rx, by);
     const long long ml = area.Left, mt = area.Top;
@@ -339,11 +360,23 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
     return;
   }
 
-  const int iw = picture.Width(), ih = picture.Height();
+  // The picture's pixels are logical ones: at another scale it is placed as large as they are.
+  const int iw = scale.Device.Size(picture.Width()), ih = scale.Device.Size(picture.Height());
+  TBitmap enlarged;
+  const auto placed = [&]() -> const TBitmap& {
+    if (scale.Device.Identity()) return picture;
+    enlarged.SetSize(iw, ih);
+    enlarged.Canvas()->StretchDraw(platform::Rect(0, 0, iw, ih), picture);
+    return enlarged;
+  };
   switch (image.FillMode()) {
     case TBkgFill::bfSimple:
+      if (!scale.Identity()) Canvas.Pen()->SetWidth(scale.Hairline(TPenStyle::psSolid));
       Canvas.Rectangle(0, 0, w, h);
-      Canvas.Draw(0, 0, picture);
+      if (scale.Device.Identity())
+        Canvas.Draw(0, 0, picture);
+      else
+        Canvas.StretchDraw(platform::Rect(0, 0, iw, ih), picture);
       break;
     case TBkgFill::bfStretch:
       Canvas.StretchDraw(platform::Rect(0, 0, w, h), picture);
@@ -351,7 +384,7 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
     case TBkgFill::bfTile: {
       const long long nx = (w - 1) / iw + 1;
       const long long ny = (h - 1) / ih + 1;
-      DrawTiles(Canvas, picture, nx * iw, ny * ih);
+      DrawTiles(Canvas, placed(), nx * iw, ny * ih);
       break;
     }
   }
@@ -359,58 +392,66 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
 
 void TCustomPlotvane::CopyWithCrossHairs(int OffsetX, int OffsetY, TBitmap& Bitmap,
                                          TCanvas& Target) {
+  DrawCrossHairs(OffsetX, OffsetY, Bitmap);
+  // The chart's pictures are drawn only through their canvases.
+  Target.DrawShared(OffsetX, OffsetY, Bitmap);
+}
+
+void TCustomPlotvane::DrawCrossHairs(int OffsetX, int OffsetY, TBitmap& Bitmap) {
   bool any = false;
   for (int k = 1; k <= MaxCrossHairs; ++k)
     any = any || CrossHair(k)->Mode() != TCrossHMode::chOff;
-  if (any) {
-    TCanvas& c = *Bitmap.Canvas();
-    const platform::TColor penColor = c.Pen()->Color();
-    const int penWidth = c.Pen()->Width();
-    const TPenStyle penStyle = c.Pen()->Style();
-    // Control pixels to the bitmap's own.
-    const auto line = [&](long long X1, long long Y1, long long X2, long long Y2) {
-      c.MoveTo(SaturatingAdd(X1, -static_cast<long long>(OffsetX)),
-               SaturatingAdd(Y1, -static_cast<long long>(OffsetY)));
-      c.LineTo(SaturatingAdd(X2, -static_cast<long long>(OffsetX)),
-               SaturatingAdd(Y2, -static_cast<long long>(OffsetY)));
-    };
-    const TChartArea area = ChartArea();
-    const long long left = area.Left, top = area.Top;
-    const long long right = area.Right, bottom = area.Bottom;
-    for (int k = 1; k <= MaxCrossHairs; ++k) {
-      const TCrossHair& ch = *CrossHair(k);
-      const TCrossHMode mode = ch.Mode();
-      if (mode == TCrossHMode::chOff) continue;
-      int cx, cy;
-      WorldToPixel(ch.Layer(), ch.PosX(), ch.PosY(), cx, cy);
-      c.Pen()->SetColor(ch.Color());
-      c.Pen()->SetWidth(ch.LineWid());
-      c.Pen()->SetStyle(ch.LineType());
-      c.Brush()->SetColor(ChartColor());
-      const long long hw = ch.LineWid() / 2;
-      if ((mode == TCrossHMode::chHoriz || mode == TCrossHMode::chBoth) && top + hw < cy &&
-          cy < bottom - hw)
-        line(left + hw + 1, cy, right - hw, cy);
-      if ((mode == TCrossHMode::chVert || mode == TCrossHMode::chBoth) && left + hw < cx &&
-          cx < right - hw)
-        line(cx, top + hw + 1, cx, bottom - hw);
-      if (mode == TCrossHMode::chBox) {
-        // Far-off positions are held to the same band as every other converted point.
-        ClampPoint(cx, cy);
-        line(cx - 10, cy, cx + 10, cy);
-        line(cx, cy - 10, cx, cy + 10);
-        c.Rectangle(SaturatingAdd(cx - 2, -static_cast<long long>(OffsetX)),
-                    SaturatingAdd(cy - 2, -static_cast<long long>(OffsetY)),
-                    SaturatingAdd(cx + 3, -static_cast<long long>(OffsetX)),
-                    SaturatingAdd(cy + 3, -static_cast<long long>(OffsetY)));
-      }
+  if (!any) return;
+  const TPassScale& scale = PassScale();
+  TCanvas& c = *Bitmap.Canvas();
+  const platform::TColor penColor = c.Pen()->Color();
+  const int penWidth = c.Pen()->Width();
+  const TPenStyle penStyle = c.Pen()->Style();
+  // Control pixels to the bitmap's own.
+  const auto line = [&](long long X1, long long Y1, long long X2, long long Y2) {
+    c.MoveTo(SaturatingAdd(X1, -static_cast<long long>(OffsetX)),
+             SaturatingAdd(Y1, -static_cast<long long>(OffsetY)));
+    c.LineTo(SaturatingAdd(X2, -static_cast<long long>(OffsetX)),
+             SaturatingAdd(Y2, -static_cast<long long>(OffsetY)));
+  };
+  const TChartArea area = PassArea();
+  const long long left = area.Left, top = area.Top;
+  const long long right = area.Right, bottom = area.Bottom;
+  const long long arm = scale.Drawing.Length(pixels::kCrossHairBoxArm);
+  const long long boxFrom = scale.Drawing.Length(-pixels::kCrossHairBoxHalf);
+  const long long boxTo = scale.Drawing.Length(pixels::kCrossHairBoxHalf + 1);
+  for (int k = 1; k <= MaxCrossHairs; ++k) {
+    const TCrossHair& ch = *CrossHair(k);
+    const TCrossHMode mode = ch.Mode();
+    if (mode == TCrossHMode::chOff) continue;
+    int cx, cy;
+    PassWorldToPixel(ch.Layer(), ch.PosX(), ch.PosY(), cx, cy);
+    const int width = scale.PenWidth(ch.LineWid(), ch.LineType());
+    c.Pen()->SetColor(ch.Color());
+    c.Pen()->SetWidth(width);
+    c.Pen()->SetStyle(ch.LineType());
+    c.Brush()->SetColor(ChartColor());
+    const long long hw = width / 2;
+    if ((mode == TCrossHMode::chHoriz || mode == TCrossHMode::chBoth) && top + hw < cy &&
+        cy < bottom - hw)
+      line(left + hw + 1, cy, right - hw, cy);
+    if ((mode == TCrossHMode::chVert || mode == TCrossHMode::chBoth) && left + hw < cx &&
+        cx < right - hw)
+      line(cx, top + hw + 1, cx, bottom - hw);
+    if (mode == TCrossHMode::chBox) {
+      // Far-off positions are held to the same band as every other converted point.
+      ClampPoint(cx, cy);
+      line(cx - arm, cy, cx + arm, cy);
+      line(cx, cy - arm, cx, cy + arm);
+      c.Rectangle(SaturatingAdd(cx + boxFrom, -static_cast<long long>(OffsetX)),
+                  SaturatingAdd(cy + boxFrom, -static_cast<long long>(OffsetY)),
+                  SaturatingAdd(cx + boxTo, -static_cast<long long>(OffsetX)),
+                  SaturatingAdd(cy + boxTo, -static_cast<long long>(OffsetY)));
     }
-    c.Pen()->SetColor(penColor);
-    c.Pen()->SetWidth(penWidth);
-    c.Pen()->SetStyle(penStyle);
   }
-  // The chart's pictures are drawn only through their canvases.
-  Target.DrawShared(OffsetX, OffsetY, Bitmap);
+  c.Pen()->SetColor(penColor);
+  c.Pen()->SetWidth(penWidth);
+  c.Pen()->SetStyle(penStyle);
 }
 
 }  // namespace zrb

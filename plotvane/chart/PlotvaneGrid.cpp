@@ -58,13 +58,14 @@ void TCustomPlotvane::DrawGrid(TCanvas& Canvas, int OffsetX, int OffsetY) {
   const TGridAxis ax = axis(px, *ScaleControlX(layer), GridDx(), false);
   const TGridAxis ay = axis(py, *ScaleControlY(layer), GridDy(), true);
 
-  const TChartArea area = ChartArea();
+  const TPassScale& scale = PassScale();
+  const TChartArea area = PassArea();
   const long long shiftX = static_cast<long long>(OffsetX) - area.Left;
   const long long shiftY = static_cast<long long>(OffsetY) - area.Top;
   // Grid points go to the canvas unclamped (lines are clipped by the bitmap).
   const auto toCanvas = [&](double X, double Y, int& CX, int& CY) {
     int x, y;
-    WorldToPixel(layer, X, Y, x, y);
+    PassWorldToPixel(layer, X, Y, x, y);
     CX = SaturatingAdd(x, shiftX);
     CY = SaturatingAdd(y, shiftY);
   };
@@ -104,13 +105,21 @@ void TCustomPlotvane::DrawGrid(TCanvas& Canvas, int OffsetX, int OffsetY) {
       break;
     case GridStyleType::gsPoints: {
       int n = 0;
+      // A dot is a square of the grid's line width.
+      const int dot = scale.Hairline(TPenStyle::psSolid);
       // Columns are limited as well, so a column loop over an empty Y sequence still ends.
       walk(ax, false, kMaxLinesPerDirection, [&](double x) {
         walk(ay, true, kMaxPoints - n, [&](double y) {
           ++n;
           int cx, cy;
           toCanvas(x, y, cx, cy);
-          Canvas.SetPixel(cx, cy, GridColor());
+          if (dot == 1) {
+            Canvas.SetPixel(cx, cy, GridColor());
+          } else {
+            for (int dy = 0; dy < dot; ++dy)
+              for (int dx = 0; dx < dot; ++dx)
+                Canvas.SetPixel(SaturatingAdd(cx, dx), SaturatingAdd(cy, dy), GridColor());
+          }
           return true;
         });
         return n < kMaxPoints;
@@ -127,6 +136,9 @@ void TCustomPlotvane::DrawGrid(TCanvas& Canvas, int OffsetX, int OffsetY) {
       const bool dotted = s == GridStyleType::gsVertDotLines ||
                           s == GridStyleType::gsHorizDotLines || s == GridStyleType::gsDotLines;
       Canvas.Pen()->SetStyle(dotted ? TPenStyle::psDot : TPenStyle::psSolid);
+      // A logical picture keeps the width the pass left (1); another sets its own.
+      if (!scale.Identity())
+        Canvas.Pen()->SetWidth(scale.Hairline(dotted ? TPenStyle::psDot : TPenStyle::psSolid));
       if (s != GridStyleType::gsHorizLines && s != GridStyleType::gsHorizDotLines) vertical();
       if (s != GridStyleType::gsVertLines && s != GridStyleType::gsVertDotLines) horizontal();
       if (dotted) Canvas.Pen()->SetStyle(TPenStyle::psSolid);

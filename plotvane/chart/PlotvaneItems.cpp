@@ -153,6 +153,7 @@ void TCustomPlotvane::ShowItems() {
       if (alive.Dead()) return;
       const TChartArea area = ChartArea();
       CopyWithCrossHairs(area.Left, area.Top, *FChartBitmap, *Canvas());
+      RedrawDeviceDataArea();
     }
     if (alive.Dead()) return;
     // The data area was drawn again without a full paint.

@@ -58,9 +58,14 @@ TChartArea TCustomPlotvane::ChartArea() const {
 
 void TCustomPlotvane::UpdateMapping() {
   if (IsLoading()) return;
-  const long double w = Width();
-  const long double h = Height();
-  const TChartArea area = ChartArea();
+  ComputeMappings(TPassGeometry{Width(), Height(), ShadowWidth(), ChartArea()}, FMapping);
+}
+
+void TCustomPlotvane::ComputeMappings(const TPassGeometry& G,
+                                      std::array<TLayerMapping, MaxLayers>& Out) const {
+  const long double w = G.Width;
+  const long double h = G.Height;
+  const TChartArea& area = G.Area;
   const long double left = area.Left;
   const long double right = area.Right;
   const long double top = area.Top;
@@ -105,7 +110,7 @@ void TCustomPlotvane::UpdateMapping() {
       m.YFactor = c.Factor;
       m.YOffset = c.Offset;
     }
-    FMapping[n] = m;
+    Out[n] = m;
   }
 }
 

@@ -20,9 +20,15 @@ using platform::TPenStyle;
 void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, bool Monochrome,
                                   bool SkipGrid) {
   TRenderPass pass(Canvas);
-  if (AvoidDuplicateMarks()) pass.AllocateOccupancy(Width() + 4, Height() + 4);
+  const TPassScale& scale = PassScale();
+  if (AvoidDuplicateMarks()) {
+    const TPassGeometry g = PassGeometry();
+    const int reach = scale.Drawing.Length(pixels::kMarkNeighbourhood);
+    pass.AllocateOccupancy(SaturatingAdd(g.Width, 2LL * reach),
+                           SaturatingAdd(g.Height, 2LL * reach), reach);
+  }
 
-  const TChartArea area = ChartArea();
+  const TChartArea area = PassArea();
   const int eventTop = SaturatingAdd(area.Top, -static_cast<long long>(OffsetY));
   const int eventLeft = SaturatingAdd(area.Left, -static_cast<long long>(OffsetX));
   // A handler may destroy the chart (and the canvas with it).
@@ -38,7 +44,7 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
 
   if (GridStyle() != GridStyleType::gsNone && !SkipGrid) DrawGrid(Canvas, OffsetX, OffsetY);
 
-  pass.Start(ChartColor(), LineWidth());
+  pass.Start(ChartColor(), scale.PenWidth(LineWidth(), TPenStyle::psSolid));
   pass.MoveTo({OffsetX, OffsetY});
 
   // Visibility looked up once per pass rather than once per item; nothing the items draw
@@ -57,9 +63,10 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
   const TPassMapping mapping(*this, OffsetX, OffsetY);
   TItemPainter painter(*this, pass, mapping, Monochrome);
   const auto penWidthFor = [&](const ItemRecord& Item) {
-    if (Item.LineWidth != pass.RememberedPenWidth()) {
+    const int width = painter.PenWidthOf(Item);
+    if (width != pass.RememberedPenWidth()) {
       pass.FlushPolyline();
-      pass.PenWidth(Item.LineWidth);
+      pass.PenWidth(width);
     }
   };
   const TDisplayList& list = DisplayList();
@@ -130,7 +137,7 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
     }
   }
   pass.FlushPolyline();
-  Canvas.Pen()->SetWidth(1);
+  Canvas.Pen()->SetWidth(scale.Hairline(TPenStyle::psSolid));
 
   DrawTextLabels(Canvas, OffsetX, OffsetY);
   DrawLegend(Canvas, OffsetX, OffsetY);
@@ -140,7 +147,7 @@ void TCustomPlotvane::RenderItems(TCanvas& Canvas, int OffsetX, int OffsetY, boo
 
   // The frame lies on the outermost rows and columns of the one-pixel-larger chart bitmap.
   // Read again: the render events' handlers may have moved the margins.
-  const TChartArea frame = ChartArea();
+  const TChartArea frame = PassArea();
   const int right = SaturatingAdd(OffsetX, frame.SpanX());
   const int bottom = SaturatingAdd(OffsetY, frame.SpanY());
   Canvas.Pen()->SetColor(ChartFrameColor());

@@ -33,7 +33,10 @@ std::vector<std::string_view> SplitLines(std::string_view Text) {
 }  // namespace
 
 void TCustomPlotvane::DrawTextLabels(TCanvas& Canvas, int OffsetX, int OffsetY) {
-  const TChartArea area = ChartArea();
+  const TPassScale& scale = PassScale();
+  const TChartArea area = PassArea();
+  const long long padX = scale.Drawing.Length(pixels::kLabelPadX);
+  const long long padY = scale.Drawing.Length(pixels::kLabelPadY);
   const long long ml = area.Left, mt = area.Top;
   // Label 1 is drawn last, so it lies on top.
   for (int k = MaxTextLabels; k >= 1; --k) {
@@ -44,15 +47,16 @@ void TCustomPlotvane::DrawTextLabels(TCanvas& Canvas, int OffsetX, int OffsetY) 
     int wx = 0, wy = 0;
     const TTxtLblAttachMode attach = label.AttachToData();
     if (attach != TTxtLblAttachMode::tlamNone)
-      WorldToPixel(label.Layer(), label.PosX(), label.PosY(), wx, wy);
+      PassWorldToPixel(label.Layer(), label.PosX(), label.PosY(), wx, wy);
     const bool worldX =
         attach == TTxtLblAttachMode::tlamXOnly || attach == TTxtLblAttachMode::tlamBoth;
     const bool worldY =
         attach == TTxtLblAttachMode::tlamYOnly || attach == TTxtLblAttachMode::tlamBoth;
-    long long x = static_cast<long long>(worldX ? wx : RoundToInt(label.PosX())) + OffsetX;
-    long long y = static_cast<long long>(worldY ? wy : RoundToInt(label.PosY())) + OffsetY;
+    long long x = static_cast<long long>(worldX ? wx : scale.Offset(label.PosX())) + OffsetX;
+    long long y = static_cast<long long>(worldY ? wy : scale.Offset(label.PosY())) + OffsetY;
 
     Canvas.SetFont(label.Font());
+    if (!scale.Device.Identity()) scale.LayOut(*Canvas.Font());
     Canvas.Pen()->SetColor(label.ColorBorder());
     Canvas.Pen()->SetStyle(TPenStyle::psSolid);
     Canvas.Brush()->SetColor(label.ColorBkg());
@@ -98,7 +102,7 @@ void TCustomPlotvane::DrawTextLabels(TCanvas& Canvas, int OffsetX, int OffsetY) 
     // Control positions to the canvas.
     const auto cx = [&](long long X) { return SaturatingAdd(X, -ml); };
     const auto cy = [&](long long Y) { return SaturatingAdd(Y, -mt); };
-    const long long bl = x - 4, bt = y - h * n - 2, br = x + blockWidth + 4, bb = y + 2;
+    const long long bl = x - padX, bt = y - h * n - padY, br = x + blockWidth + padX, bb = y + padY;
     const auto box = [&](long long Dx, long long Dy) {
       Canvas.Rectangle(cx(bl + Dx), cy(bt + Dy), cx(br + Dx), cy(bb + Dy));
     };
@@ -129,7 +133,7 @@ void TCustomPlotvane::DrawTextLabels(TCanvas& Canvas, int OffsetX, int OffsetY) 
       case TTxtLblMode::tlShadow:
         Canvas.Pen()->SetColor(label.ColorShadow());
         brushColor(label.ColorShadow());
-        box(label.ShadowDx(), label.ShadowDy());
+        box(scale.Device.Length(label.ShadowDx()), scale.Device.Length(label.ShadowDy()));
         Canvas.Pen()->SetColor(label.ColorBorder());
         brushColor(label.ColorBkg());
         box(0, 0);

@@ -14,21 +14,21 @@ void ClampPoint(int& X, int& Y) {
   Y = std::clamp(Y, -kPixelClampLimit, kPixelClampLimit);
 }
 
-TMarkOccupancy::TMarkOccupancy(int Columns, int Rows)
-    : FColumns(std::max(Columns, 0)), FRows(std::max(Rows, 0)) {
+TMarkOccupancy::TMarkOccupancy(int Columns, int Rows, int Reach)
+    : FColumns(std::max(Columns, 0)), FRows(std::max(Rows, 0)), FReach(std::max(Reach, 0)) {
   FCells.assign(static_cast<std::size_t>(FColumns) * static_cast<std::size_t>(FRows), -1);
 }
 
 bool TMarkOccupancy::Claim(int X, int Y, std::uint8_t MarkType) {
-  const long long cx = static_cast<long long>(X) + 2;
-  const long long cy = static_cast<long long>(Y) + 2;
+  const long long cx = static_cast<long long>(X) + FReach;
+  const long long cy = static_cast<long long>(Y) + FReach;
   const auto cell = [this](long long Column, long long Row) -> std::int16_t& {
     return FCells[static_cast<std::size_t>(Row) * static_cast<std::size_t>(FColumns) +
                   static_cast<std::size_t>(Column)];
   };
   if (Inside(cx, cy) && cell(cx, cy) == MarkType) return false;
-  for (long long j = cy - 2; j <= cy + 2; ++j) {
-    for (long long i = cx - 2; i <= cx + 2; ++i) {
+  for (long long j = cy - FReach; j <= cy + FReach; ++j) {
+    for (long long i = cx - FReach; i <= cx + FReach; ++i) {
       if (Inside(i, j)) cell(i, j) = MarkType;
     }
   }
@@ -103,8 +103,8 @@ void TRenderPass::FlushPolyline() {
   FPolylineCount = 0;
 }
 
-void TRenderPass::AllocateOccupancy(int Columns, int Rows) {
-  FOccupancy.emplace(Columns, Rows);
+void TRenderPass::AllocateOccupancy(int Columns, int Rows, int Reach) {
+  FOccupancy.emplace(Columns, Rows, Reach);
 }
 
 }  // namespace zrb

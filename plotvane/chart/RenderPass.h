@@ -41,14 +41,15 @@ inline int RoundToInt(double Value) {
 }
 
 // The mark type drawn last around each canvas pixel, so that a mark of the same type falling
-// within two pixels of an earlier one is left out. A cell outside the table is never occupied
-// and never written: a mark beyond the control's edges is simply drawn.
+// within Reach pixels (two, or that many device pixels) of an earlier one is left out. Cell
+// (X + Reach, Y + Reach) belongs to canvas pixel (X, Y). A cell outside the table is never
+// occupied and never written: a mark beyond the control's edges is simply drawn.
 class TMarkOccupancy {
  public:
-  TMarkOccupancy(int Columns, int Rows);
+  TMarkOccupancy(int Columns, int Rows, int Reach = 2);
 
   // True when the mark of MarkType centred on canvas pixel (X, Y) is to be drawn; it then takes
-  // the 5 x 5 cells around that pixel.
+  // the (2 Reach + 1)^2 cells around that pixel.
   bool Claim(int X, int Y, std::uint8_t MarkType);
 
  private:
@@ -58,6 +59,7 @@ class TMarkOccupancy {
 
   int FColumns;
   int FRows;
+  int FReach;
   std::vector<std::int16_t> FCells;  // -1: free; otherwise a mark type
 };
 
@@ -130,7 +132,7 @@ class TRenderPass {
   // The duplicate-mark table, or null while marks are not filtered.
   TMarkOccupancy* Occupancy() { return FOccupancy ? &*FOccupancy : nullptr; }
   // Starts filtering duplicate marks with a table of Columns x Rows free cells.
-  void AllocateOccupancy(int Columns, int Rows);
+  void AllocateOccupancy(int Columns, int Rows, int Reach = 2);
 
  private:
   platform::TCanvas& FCanvas;

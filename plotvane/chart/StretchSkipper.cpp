@@ -35,6 +35,8 @@ TStretchSkipper::TStretchSkipper(const TCustomPlotvane& Chart, TItemPainter& Pai
   if (!FEnabled) return;
   FWidth = canvas.Target().Width();
   FHeight = canvas.Target().Height();
+  // The index holds reaches in logical pixels; a picture at a larger scale reaches further.
+  FReachFactor = static_cast<long long>(std::ceil(Painter.Scale().Drawing.Ratio()));
   for (int l = 1; l <= 16; ++l) {
     const auto i = static_cast<std::size_t>(l - 1);
     FWindows[i] = Painter.MarkWindow(l);
@@ -88,7 +90,7 @@ bool TStretchSkipper::Invisible(const TStretch& S) const {
   if (x0 == none) return true;
   // The bounding box of all of it holds every segment between any two of its points, those
   // between the layers included.
-  const long long r = S.Reach;
+  const long long r = S.Reach * FReachFactor;
   return x1 + r < 0 || x0 - r >= FWidth || y1 + r < 0 || y0 - r >= FHeight;
 }
 
@@ -98,9 +100,10 @@ bool TStretchSkipper::EndsPolyline(int Index) const {
 }
 
 void TStretchSkipper::PenWidthFor(const ItemRecord& Item) {
-  if (Item.LineWidth != FPass.RememberedPenWidth()) {
+  const int width = FPainter.PenWidthOf(Item);
+  if (width != FPass.RememberedPenWidth()) {
     FPass.FlushPolyline();
-    FPass.PenWidth(Item.LineWidth);
+    FPass.PenWidth(width);
   }
 }
 

@@ -58,6 +58,7 @@ class TStretchSkipper {
   int FQuietUntil = 0;  // no new answer before this item
   int FWidth = 0;
   int FHeight = 0;
+  long long FReachFactor = 1;
   std::array<TMarkWindow, 16> FWindows{};
   std::array<bool, 16> FLogX{};
   std::array<bool, 16> FLogY{};

@@ -1,0 +1,126 @@
+// The device picture: the whole control drawn for a screen whose device pixels are smaller than
+// its logical ones, by the same paint steps as the control's own picture, every pixel quantity
+// read through the screen's scale and the layers mapped onto the device pixels.
+#include <typeinfo>
+
+#include "plotvane/chart/DrawingUnits.h"
+#include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/RenderPass.h"
+#include "plotvane/chart/ScalePlacement.h"
+
+namespace zrb {
+
+using platform::TBitmap;
+using platform::TCanvas;
+using platform::TDeviceScale;
+
+TPassGeometry TCustomPlotvane::PassGeometry() const {
+  const TDeviceScale& s = FPassScale.Device;
+  if (s.Identity()) return TPassGeometry{Width(), Height(), ShadowWidth(), ChartArea()};
+  // The data area from the margins in device pixels, as ChartArea has it from the logical ones.
+  const int w = s.Size(Width()), h = s.Size(Height()), sw = s.Length(ShadowWidth());
+  return TPassGeometry{
+      w, h, sw,
+      TChartArea{s.Length(MarginLeft()), s.Length(MarginTop()), w - s.Length(MarginRight()) - sw,
+                 h - s.Length(MarginBottom()) - sw}};
+}
+
+TBitmap& TCustomPlotvane::PassControlBitmap() {
+  return FPassScale.Device.Identity() ? *FControlBitmap : *FDeviceControlBitmap;
+}
+
+TBitmap& TCustomPlotvane::PassChartBitmap() {
+  return FPassScale.Device.Identity() ? *FChartBitmap : *FDeviceChartBitmap;
+}
+
+void TCustomPlotvane::DrawAtScale(const TDeviceScale& Scale, const std::function<void()>& Draw) {
+  if (!FDeviceControlBitmap) FDeviceControlBitmap = std::make_unique<TBitmap>();
+  if (!FDeviceChartBitmap) FDeviceChartBitmap = std::make_unique<TBitmap>();
+  const TLiveness::TWatch alive = Watch();
+  // Back to the logical drawing however Draw ends; a chart its handlers destroyed has no state
+  // to put back.
+  struct TRestore {
+    TCustomPlotvane& Chart;
+    const TLiveness::TWatch& Alive;
+    TPassScale Scale;
+    const std::array<TLayerMapping, MaxLayers>* Map;
+    ~TRestore() {
+      if (Alive.Dead()) return;
+      Chart.FPassScale = Scale;
+      Chart.FPassMap = Map;
+    }
+  } restore{*this, alive, FPassScale, FPassMap};
+  FPassScale = PassScaleFor(Scale);
+  if (!FPassScale.Device.Identity()) {
+    FPassMap = &FDeviceMapping;
+    ComputeMappings(PassGeometry(), FDeviceMapping);
+  }
+  Draw();
+}
+
+void TCustomPlotvane::ComposeDevicePicture(const TDeviceScale& Scale) {
+  FDevicePictureValid = false;
+  const TLiveness::TWatch alive = Watch();
+  DrawAtScale(Scale, [&] {
+    TCanvas& control = *FDeviceControlBitmap->Canvas();
+    TCanvas& chart = *FDeviceChartBitmap->Canvas();
+    DrawFrame(control, true);
+    if (alive.Dead()) return;
+    DrawChartBackground(chart, 0, 0);
+    if (alive.Dead()) return;
+    RenderItems(chart, 0, 0, false, false);
+    if (alive.Dead()) return;
+    const TChartArea area = PassArea();
+    control.Draw(area.Left, area.Top, *FDeviceChartBitmap);
+    DrawCrossHairs(0, 0, *FDeviceControlBitmap);
+    FDevicePictureValid = true;
+  });
+}
+
+void TCustomPlotvane::RedrawDeviceDataArea() {
+  if (!FDevicePictureValid || !DrawsDevicePicture() || DeviceScale().Identity()) return;
+  const TLiveness::TWatch alive = Watch();
+  DrawAtScale(DeviceScale(), [&] {
+    const TPassGeometry g = PassGeometry();
+    // A device picture of another size is made again at the next paint.
+    if (FDeviceControlBitmap->Width() != g.Width || FDeviceControlBitmap->Height() != g.Height) {
+      FDevicePictureValid = false;
+      return;
+    }
+    TCanvas& chart = *FDeviceChartBitmap->Canvas();
+    DrawChartBackground(chart, 0, 0);
+    if (alive.Dead()) return;
+    RenderItems(chart, 0, 0, false, false);
+    if (alive.Dead()) return;
+    DrawCrossHairs(g.Area.Left, g.Area.Top, *FDeviceChartBitmap);
+    FDeviceControlBitmap->Canvas()->Draw(g.Area.Left, g.Area.Top, *FDeviceChartBitmap);
+  });
+}
+
+void TCustomPlotvane::DrawDeviceScales(TCanvas& Canvas) {
+  // Each axis on the device pixels of the data area's frame lines; its ticks and events stay
+  // logical.
+  const TPassGeometry g = PassGeometry();
+  PaintScalesAt(*this, Canvas, FPassScale.Device, 1, g.Area, g.Width, g.Height);
+}
+
+bool TCustomPlotvane::DrawsDevicePicture() const {
+  if (typeid(*this) != typeid(TPlotvane) && typeid(*this) != typeid(TCustomPlotvane)) return false;
+  if (OnScalesRendered || OnBeforeRenderData || OnDataRendered || OnScaleTickDrawn ||
+      OnBeforeTickLabel)
+    return false;
+  for (int n = 1; n <= MaxLayers; ++n) {
+    const TScale& x = *FScaleX[static_cast<std::size_t>(n - 1)];
+    const TScale& y = *FScaleY[static_cast<std::size_t>(n - 1)];
+    if ((x.Visible() && AxisRaisesEvents(x)) || (y.Visible() && AxisRaisesEvents(y))) return false;
+  }
+  // The legend and the value readout are drawn in logical pixels.
+  return !FLegend->Visible() && !FReadout->Enabled();
+}
+
+const TBitmap* TCustomPlotvane::DevicePicture() {
+  if (!FDevicePictureValid || DeviceScale().Identity()) return nullptr;
+  return FDeviceControlBitmap.get();
+}
+
+}  // namespace zrb

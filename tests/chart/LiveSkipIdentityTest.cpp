@@ -14,6 +14,7 @@
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/chart/StretchSkipper.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/ShortcutCompare.h"
 
 namespace zrb {
 namespace {
@@ -29,24 +30,8 @@ struct TOutcome {
   std::vector<std::string> Events;
 };
 
-class LiveSkipIdentity : public ::testing::Test {
+class LiveSkipIdentity : public testsupport::ShortcutChartTest {
  protected:
-  void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
-    Chart = std::make_unique<TPlotvane>(nullptr);
-    Chart->SetBounds(0, 0, 340, 230);
-    Chart->SetMarginLeft(30);
-    Chart->SetMarginRight(10);
-    Chart->SetMarginTop(10);
-    Chart->SetMarginBottom(20);
-    Chart->SetAllocSize(100000);
-  }
-  void TearDown() override {
-    RenderShortcuts() = TRenderShortcuts{};
-    Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
-  }
-
   TOutcome Render(const TCustomPlotvane& Shown, bool Straightforward, bool Monochrome) {
     RenderShortcuts() = TRenderShortcuts::All(!Straightforward);
     TOutcome o;
@@ -115,11 +100,6 @@ class LiveSkipIdentity : public ::testing::Test {
       }
     }
   }
-
-  std::unique_ptr<TPlotvane> Chart;
-
- private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
 };
 
 TEST_F(LiveSkipIdentity, InterleavedSeriesInEveryPenAndWindow) {

@@ -24,24 +24,8 @@ using platform::TColor;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-class PerfRunIdentity : public ::testing::Test {
+class PerfRunIdentity : public testsupport::ShortcutChartTest {
  protected:
-  void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
-    Chart = std::make_unique<TPlotvane>(nullptr);
-    Chart->SetBounds(0, 0, 340, 230);
-    Chart->SetMarginLeft(30);
-    Chart->SetMarginRight(10);
-    Chart->SetMarginTop(10);
-    Chart->SetMarginBottom(20);
-    Chart->SetAllocSize(100000);
-  }
-  void TearDown() override {
-    RenderShortcuts() = TRenderShortcuts{};
-    Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
-  }
-
   testsupport::TDraw Drawing(bool Monochrome) const {
     return [Monochrome](TPlotvane& C) {
       testsupport::TDrawn d;
@@ -79,11 +63,6 @@ class PerfRunIdentity : public ::testing::Test {
         Chart->LineTo(X[i], Y[i]);
     }
   }
-
-  std::unique_ptr<TPlotvane> Chart;
-
- private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
 };
 
 // x = i, y a random walk.

@@ -21,23 +21,12 @@ namespace {
 
 using platform::TBitmap;
 
-class PerfShortcuts : public ::testing::Test {
+class PerfShortcuts : public testsupport::ShortcutChartTest {
  public:
-  void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
-    Chart = std::make_unique<TPlotvane>(nullptr);
-    Chart->SetBounds(0, 0, 340, 230);
-    Chart->SetMarginLeft(30);
-    Chart->SetMarginRight(10);
-    Chart->SetMarginTop(10);
-    Chart->SetMarginBottom(20);
-    Chart->SetAllocSize(1000000);
-  }
+  PerfShortcuts() : ShortcutChartTest(1000000) {}
   void TearDown() override {
-    RenderShortcuts() = TRenderShortcuts{};
     SetRenderThreads(0);
-    Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
+    ShortcutChartTest::TearDown();
   }
 
   static testsupport::TDrawn Draw(TPlotvane& C) {
@@ -56,11 +45,6 @@ class PerfShortcuts : public ::testing::Test {
     for (std::size_t i = 1; i < X.size(); ++i)
       Chart->LineTo(X[i], Y[i]);
   }
-
-  std::unique_ptr<TPlotvane> Chart;
-
- private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
 };
 
 // N points, x from 0 in steps of Step, y a random walk.

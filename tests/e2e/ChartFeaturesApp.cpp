@@ -16,9 +16,9 @@ using namespace platform;
 
 namespace {
 
-using e2e::Log;
-using e2e::logFile;
-using e2e::Number;
+using testsupport::Log;
+using testsupport::logFile;
+using testsupport::Number;
 
 class TFeaturesForm : public TForm {
  public:

@@ -12,7 +12,7 @@
 
 #include "tests/support/WindowSession.h"
 
-using namespace e2e;
+using namespace testsupport;
 
 namespace {
 
@@ -23,15 +23,11 @@ struct TRanges {
 class ChartFeaturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto dir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output";
-    std::filesystem::create_directories(dir);
-    FDisplay = std::make_unique<VirtualDisplay>();
-    Xdo({"mousemove", "5", "5"});
-    const std::string logPath = (dir / "chart_features.log").string();
-    std::remove(logPath.c_str());
+    FSession =
+        std::make_unique<TWindowSession>(std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output");
+    const std::string logPath = FSession->FreshFile("chart_features.log");
     FLog = std::make_unique<LogReader>(logPath);
-    FProgram = std::make_unique<Process>(std::vector<std::string>{E2E_CHART_FEATURES_APP, logPath},
-                                         FDisplay->Name());
+    FSession->Start({E2E_CHART_FEATURES_APP, logPath});
     ASSERT_GE(FLog->WaitFor("OnShow"), 0) << "the chart window was not shown";
     for (const std::string& l : FLog->Lines()) {
       std::istringstream in(l);
@@ -42,17 +38,11 @@ class ChartFeaturesTest : public ::testing::Test {
     }
     Pause(300);
   }
-  void TearDown() override {
-    FProgram.reset();
-    FDisplay.reset();
-  }
+  void TearDown() override { FSession.reset(); }
 
-  void Xdo(std::vector<std::string> Args) {
-    Args.insert(Args.begin(), "xdotool");
-    ASSERT_EQ(e2e::Run(Args, FDisplay->Name()), 0) << Args[1];
-  }
+  void Xdo(std::vector<std::string> Args) { FSession->Xdo(std::move(Args)); }
   void MoveInChart(int X, int Y) {
-    Xdo({"mousemove", std::to_string(FOriginX + X), std::to_string(FOriginY + Y)});
+    FSession->MoveTo(FOriginX + X, FOriginY + Y);
     Pause(100);
   }
   // The ranges the Count-th range change reported (1 is the first).
@@ -71,9 +61,8 @@ class ChartFeaturesTest : public ::testing::Test {
     return TRanges{};
   }
 
-  std::unique_ptr<VirtualDisplay> FDisplay;
+  std::unique_ptr<TWindowSession> FSession;
   std::unique_ptr<LogReader> FLog;
-  std::unique_ptr<Process> FProgram;
   int FOriginX = 0, FOriginY = 0, FLeft = 0, FTop = 0, FRight = 0, FBottom = 0;
 };
 

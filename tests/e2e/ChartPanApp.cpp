@@ -16,9 +16,9 @@ using namespace platform;
 
 namespace {
 
-using e2e::Log;
-using e2e::logFile;
-using e2e::Number;
+using testsupport::Log;
+using testsupport::logFile;
+using testsupport::Number;
 
 std::string At(int X, int Y) {
   return std::to_string(X) + " " + std::to_string(Y);

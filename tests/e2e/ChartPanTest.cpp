@@ -10,7 +10,7 @@
 
 #include "tests/support/WindowSession.h"
 
-using namespace e2e;
+using namespace testsupport;
 
 namespace {
 
@@ -23,15 +23,11 @@ struct Point {
 class ChartPanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FDir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output";
-    std::filesystem::create_directories(FDir);
-    FDisplay = std::make_unique<VirtualDisplay>();
-    Xdo({"mousemove", "5", "5"});
-    const std::string logPath = (FDir / "chart_pan.log").string();
-    std::remove(logPath.c_str());
+    FSession =
+        std::make_unique<TWindowSession>(std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output");
+    const std::string logPath = FSession->FreshFile("chart_pan.log");
     FLog = std::make_unique<LogReader>(logPath);
-    FProgram = std::make_unique<Process>(std::vector<std::string>{E2E_CHART_PAN_APP, logPath},
-                                         FDisplay->Name());
+    FSession->Start({E2E_CHART_PAN_APP, logPath});
     const int shown = FLog->WaitFor("OnShow");
     ASSERT_GE(shown, 0) << "the chart window was not shown";
     ASSERT_GE(FLog->WaitFor("Paint", shown), 0) << "the chart was never painted";
@@ -45,21 +41,11 @@ class ChartPanTest : public ::testing::Test {
     }
     Pause(300);
   }
-  void TearDown() override {
-    FProgram.reset();
-    FDisplay.reset();
-  }
+  void TearDown() override { FSession.reset(); }
 
-  void Xdo(std::vector<std::string> Args) {
-    Args.insert(Args.begin(), "xdotool");
-    ASSERT_EQ(e2e::Run(Args, FDisplay->Name()), 0) << Args[1];
-  }
-  void MoveInChart(int X, int Y) {
-    Xdo({"mousemove", std::to_string(FOrigin.X + X), std::to_string(FOrigin.Y + Y)});
-  }
-  Screenshot Shoot(const std::string& Name) {
-    return Screenshot(FDisplay->Name(), (FDir / ("chart_pan-" + Name + ".png")).string());
-  }
+  void Xdo(std::vector<std::string> Args) { FSession->Xdo(std::move(Args)); }
+  void MoveInChart(int X, int Y) { FSession->MoveTo(FOrigin.X + X, FOrigin.Y + Y); }
+  Screenshot Shoot(const std::string& Name) { return FSession->Shoot("chart_pan-" + Name); }
   // Red pixels strictly inside the chart area, in chart client coordinates.
   std::vector<Point> Curve(const Screenshot& S) {
     std::vector<Point> out;
@@ -88,10 +74,8 @@ class ChartPanTest : public ::testing::Test {
            P.Y < FAreaBottomRight.Y;
   }
 
-  std::filesystem::path FDir;
-  std::unique_ptr<VirtualDisplay> FDisplay;
+  std::unique_ptr<TWindowSession> FSession;
   std::unique_ptr<LogReader> FLog;
-  std::unique_ptr<Process> FProgram;
   Point FOrigin, FAreaTopLeft, FAreaBottomRight;
 };
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-using e2e::Pause;
-using e2e::Screenshot;
+using testsupport::Pause;
+using testsupport::Screenshot;
 
 // Colours as the screen shows them (0xRRGGBB).
 constexpr std::uint32_t Navy = 0x000080;
@@ -121,12 +121,9 @@ class DemoProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     FTestName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    FDir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-artifacts" / "demo";
-    std::filesystem::create_directories(FDir);
-    FDisplay = std::make_unique<e2e::VirtualDisplay>();
-    Xdo({"mousemove", "5", "5"});
-    FProgram = std::make_unique<e2e::Process>(std::vector<std::string>{PLOTVANE_DEMO_PROGRAM},
-                                              FDisplay->Name());
+    FSession = std::make_unique<testsupport::TWindowSession>(
+        std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-artifacts" / "demo");
+    FProgram = &FSession->Start({PLOTVANE_DEMO_PROGRAM});
     ASSERT_NO_FATAL_FAILURE(FindWindow());
     // The first picture is complete once both curves are on the screen.
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -137,53 +134,29 @@ class DemoProgram : public ::testing::Test {
     FAIL() << "the curves never appeared";
   }
 
-  void TearDown() override {
-    FProgram.reset();
-    FDisplay.reset();
-  }
+  void TearDown() override { FSession.reset(); }
 
   void FindWindow() {
-    std::string id;
-    for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
-      std::istringstream found(
-          Output({"xdotool", "search", "--onlyvisible", "--name", "^Dual Plotvane Layers$"}));
-      found >> id;
-      if (id.empty()) Pause(100);
-    }
-    ASSERT_FALSE(id.empty()) << "no window titled \"Dual Plotvane Layers\"";
-    FWindow = id;
+    FWindow = FSession->FindWindow("^Dual Plotvane Layers$");
+    ASSERT_FALSE(FWindow.empty()) << "no window titled \"Dual Plotvane Layers\"";
     ReadGeometry();
   }
 
   // Where the window's client area is now, and how large.
   void ReadGeometry() {
-    std::istringstream geometry(Output({"xdotool", "getwindowgeometry", "--shell", FWindow}));
-    for (std::string line; std::getline(geometry, line);) {
-      const auto eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      const std::string key = line.substr(0, eq);
-      const int value = std::stoi(line.substr(eq + 1));
-      if (key == "X") FOrigin.X = value;
-      if (key == "Y") FOrigin.Y = value;
-      if (key == "WIDTH") FClientWidth = value;
-      if (key == "HEIGHT") FClientHeight = value;
-    }
+    const testsupport::TWindowGeometry g = FSession->Geometry(FWindow);
+    FOrigin = {g.X, g.Y};
+    FClientWidth = g.Width;
+    FClientHeight = g.Height;
   }
 
-  std::string Output(const std::vector<std::string>& Argv) {
-    return e2e::Output(Argv, FDisplay->Name());
-  }
-  void Xdo(std::vector<std::string> Args) {
-    Args.insert(Args.begin(), "xdotool");
-    ASSERT_EQ(e2e::Run(Args, FDisplay->Name()), 0) << Args[1];
-  }
+  void Xdo(std::vector<std::string> Args) { FSession->Xdo(std::move(Args)); }
 
   // A screenshot, kept under the build tree for a person to look at.
   Screenshot Shoot(const std::string& Label) {
     std::string number = std::to_string(++FShots);
     if (number.size() < 2) number.insert(0, "0");
-    const std::string path = (FDir / (FTestName + "-" + number + "-" + Label + ".png")).string();
-    return Screenshot(FDisplay->Name(), path);
+    return FSession->Shoot(FTestName + "-" + number + "-" + Label);
   }
 
   // Window client coordinates to the screen.
@@ -200,7 +173,7 @@ class DemoProgram : public ::testing::Test {
     return {tl.X, tl.Y, tl.X + ChartWidth - 1, tl.Y + ChartHeight - 1};
   }
 
-  void MoveTo(Point P) { Xdo({"mousemove", std::to_string(P.X), std::to_string(P.Y)}); }
+  void MoveTo(Point P) { FSession->MoveTo(P.X, P.Y); }
   // A click at a point of the window's client area.
   void ClickAt(int X, int Y) {
     MoveTo(Screen(X, Y));
@@ -246,9 +219,8 @@ class DemoProgram : public ::testing::Test {
 
   std::string FTestName;
   std::string FWindow;
-  std::filesystem::path FDir;
-  std::unique_ptr<e2e::VirtualDisplay> FDisplay;
-  std::unique_ptr<e2e::Process> FProgram;
+  std::unique_ptr<testsupport::TWindowSession> FSession;
+  testsupport::Process* FProgram = nullptr;
   Point FOrigin;
   int FClientWidth = 0;
   int FClientHeight = 0;

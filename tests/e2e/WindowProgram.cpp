@@ -18,8 +18,8 @@ using namespace platform;
 
 namespace {
 
-using e2e::Log;
-using e2e::logFile;
+using testsupport::Log;
+using testsupport::logFile;
 
 std::string Shift(TShiftState s) {
   std::string t = "[";

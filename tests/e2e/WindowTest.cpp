@@ -11,7 +11,7 @@
 
 #include "tests/support/WindowSession.h"
 
-using namespace e2e;
+using namespace testsupport;
 
 namespace {
 
@@ -33,18 +33,12 @@ bool IsNoise(const std::string& Line) {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    FDir = std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output";
-    std::filesystem::create_directories(FDir);
-    FName = name;
-    FDisplay = std::make_unique<VirtualDisplay>();
-    // The pointer starts outside the window, so entering the control is a real event.
-    Xdo({"mousemove", "5", "5"});
-    const std::string logPath = (FDir / (name + ".log")).string();
-    std::remove(logPath.c_str());
+    FName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    FSession =
+        std::make_unique<TWindowSession>(std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-output");
+    const std::string logPath = FSession->FreshFile(FName + ".log");
     FLog = std::make_unique<LogReader>(logPath);
-    FProgram = std::make_unique<Process>(std::vector<std::string>{E2E_WINDOW_PROGRAM, logPath},
-                                         FDisplay->Name());
+    FProgram = &FSession->Start({E2E_WINDOW_PROGRAM, logPath});
     const int shown = FLog->WaitFor("OnShow");
     ASSERT_GE(shown, 0) << "the test program did not show its window";
     ASSERT_GE(FLog->WaitFor("Paint", shown), 0) << "the control was never painted";
@@ -62,27 +56,18 @@ class WindowTest : public ::testing::Test {
     Pause(200);
   }
 
-  void TearDown() override {
-    FProgram.reset();
-    FDisplay.reset();
-  }
+  void TearDown() override { FSession.reset(); }
 
-  void Xdo(std::vector<std::string> Args) {
-    Args.insert(Args.begin(), "xdotool");
-    ASSERT_EQ(e2e::Run(Args, FDisplay->Name()), 0) << Args[1];
-  }
+  void Xdo(std::vector<std::string> Args) { FSession->Xdo(std::move(Args)); }
+  std::string Output(const std::vector<std::string>& Argv) { return FSession->Output(Argv); }
   // Moves to a point given in the control's client coordinates.
-  void MoveInControl(int X, int Y) {
-    Xdo({"mousemove", std::to_string(FOrigin.X + X), std::to_string(FOrigin.Y + Y)});
-  }
+  void MoveInControl(int X, int Y) { FSession->MoveTo(FOrigin.X + X, FOrigin.Y + Y); }
   void ClickAt(const Box& B) {
-    Xdo({"mousemove", std::to_string(B.X + 8), std::to_string(B.Y + B.H / 2)});
+    FSession->MoveTo(B.X + 8, B.Y + B.H / 2);
     Pause(50);
     Xdo({"click", "1"});
   }
-  Screenshot Shoot(const std::string& Suffix) {
-    return Screenshot(FDisplay->Name(), (FDir / (FName + "-" + Suffix + ".png")).string());
-  }
+  Screenshot Shoot(const std::string& Suffix) { return FSession->Shoot(FName + "-" + Suffix); }
   int WaitFor(const std::string& Line, std::size_t From = 0) {
     const int at = FLog->WaitFor(Line, From);
     EXPECT_GE(at, 0) << "missing: " << Line;
@@ -100,11 +85,10 @@ class WindowTest : public ::testing::Test {
     return S.Pixel(FOrigin.X + X, FOrigin.Y + Y);
   }
 
-  std::filesystem::path FDir;
   std::string FName;
-  std::unique_ptr<VirtualDisplay> FDisplay;
+  std::unique_ptr<TWindowSession> FSession;
   std::unique_ptr<LogReader> FLog;
-  std::unique_ptr<Process> FProgram;
+  Process* FProgram = nullptr;
   Box FOrigin, FCheckBox, FButton, FPanel, FItems[3];
 };
 
@@ -286,26 +270,21 @@ TEST_F(WindowTest, ExceptionInAMouseHandlerShowsTheBoxAndTheProgramGoesOn) {
   const int start = WaitFor("WMMouseMove 250 250");
   Xdo({"click", "3"});
   WaitFor("MouseDown Right [Right] 250 250", start);
-  std::string box;
-  for (int i = 0; i < 100 && box.empty(); ++i, Pause(50))
-    box = Output({"xdotool", "search", "--onlyvisible", "--name", "^plotvane$"}, FDisplay->Name());
+  const std::string box = FSession->FindWindow("^plotvane$");
   ASSERT_FALSE(box.empty()) << "no message box appeared";
-  box = box.substr(0, box.find('\n'));
   Shoot("message-box");
-  Xdo({"windowfocus", "--sync", box});
+  FSession->Focus(box);
   Xdo({"key", "Return"});
   std::string still = box;
   for (int i = 0; i < 100 && !still.empty(); ++i, Pause(50))
-    still =
-        Output({"xdotool", "search", "--onlyvisible", "--name", "^plotvane$"}, FDisplay->Name());
+    still = Output({"xdotool", "search", "--onlyvisible", "--name", "^plotvane$"});
   EXPECT_TRUE(still.empty()) << "the box did not close";
   EXPECT_TRUE(FProgram->Running());
 
   // The program goes on: the control still takes clicks and the keys it asked for.
-  const std::string form = Output(
-      {"xdotool", "search", "--onlyvisible", "--name", "Plotvane window test"}, FDisplay->Name());
+  const std::string form = FSession->FindWindow("Plotvane window test", 1);
   ASSERT_FALSE(form.empty());
-  Xdo({"windowfocus", "--sync", form.substr(0, form.find('\n'))});
+  FSession->Focus(form);
   MoveInControl(260, 260);
   Pause(100);
   Xdo({"click", "1"});
@@ -319,19 +298,6 @@ TEST_F(WindowTest, ExceptionInAMouseHandlerShowsTheBoxAndTheProgramGoesOn) {
   EXPECT_EQ(FProgram->Wait(std::chrono::seconds(10)), 0);
   WaitFor("Ended", up);
 }
-
-namespace {
-
-// Pixels of a rectangle of the screen that differ between two screenshots.
-int Changed(const Screenshot& A, const Screenshot& B, int X, int Y, int W, int H) {
-  int n = 0;
-  for (int y = Y; y < Y + H; ++y)
-    for (int x = X; x < X + W; ++x)
-      n += A.Pixel(x, y) != B.Pixel(x, y);
-  return n;
-}
-
-}  // namespace
 
 TEST_F(WindowTest, RightClickOnThePanelShowsItsMenuAndTheChosenItemRuns) {
   // A free spot of the panel, below the check box.
@@ -367,10 +333,9 @@ TEST_F(WindowTest, RightClickOnThePanelShowsItsMenuAndTheChosenItemRuns) {
 
 TEST_F(WindowTest, RestingOnTheCheckBoxShowsItsHint) {
   // Hints show in the active window.
-  const std::string form = Output(
-      {"xdotool", "search", "--onlyvisible", "--name", "Plotvane window test"}, FDisplay->Name());
+  const std::string form = FSession->FindWindow("Plotvane window test", 1);
   ASSERT_FALSE(form.empty());
-  Xdo({"windowfocus", "--sync", form.substr(0, form.find('\n'))});
+  FSession->Focus(form);
   const int x = FCheckBox.X + 60, y = FCheckBox.Y + FCheckBox.H / 2;
   Xdo({"mousemove", std::to_string(x - 5), std::to_string(y)});
   Pause(300);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace e2e {
+namespace testsupport {
 
 inline std::FILE* logFile = nullptr;
 
@@ -22,4 +22,4 @@ inline std::string Number(double Value) {
   return std::string(text, end);
 }
 
-}  // namespace e2e
+}  // namespace testsupport

@@ -4,6 +4,8 @@
 // on they part, and which shortcut alone makes the difference.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/platform/Graphics.h"
 #include "tests/support/FastCompare.h"
+#include "tests/support/FixedText.h"
 #include "tests/support/PixelCompare.h"
 
 namespace testsupport {
@@ -156,5 +159,34 @@ inline std::string CompareWithItemByItem(TPlotvane& Chart, const TRenderShortcut
   if (!detail::Differs(Chart, Fast, Draw)) return "";
   return Explain(Chart, Fast, Draw);
 }
+
+// The chart the shortcut comparisons draw: 340 x 230 with margins of 30, 10, 10 and 20 pixels,
+// room for AllocSize items, text through the fixed-metrics engine; every switch of the renderer
+// is back on after each test.
+class ShortcutChartTest : public ::testing::Test {
+ private:
+  TFixedTextScope FText;  // first, so that it outlives the chart
+  int FAllocSize;
+
+ public:
+  // Public, so that the tables of scenes a test walks can reach it.
+  std::unique_ptr<TPlotvane> Chart;
+
+ protected:
+  explicit ShortcutChartTest(int AllocSize = 100000) : FAllocSize(AllocSize) {}
+  void SetUp() override {
+    Chart = std::make_unique<TPlotvane>(nullptr);
+    Chart->SetBounds(0, 0, 340, 230);
+    Chart->SetMarginLeft(30);
+    Chart->SetMarginRight(10);
+    Chart->SetMarginTop(10);
+    Chart->SetMarginBottom(20);
+    Chart->SetAllocSize(FAllocSize);
+  }
+  void TearDown() override {
+    zrb::RenderShortcuts() = TRenderShortcuts{};
+    Chart.reset();
+  }
+};
 
 }  // namespace testsupport

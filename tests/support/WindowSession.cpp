@@ -1,19 +1,23 @@
 #include "tests/support/WindowSession.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
-namespace e2e {
+namespace testsupport {
 
 namespace {
 
@@ -180,4 +184,73 @@ int LogReader::WaitFor(const std::string& Line, std::size_t From, bool Prefix,
   return -1;
 }
 
-}  // namespace e2e
+TWindowSession::TWindowSession(std::filesystem::path OutputDir) : FDir(std::move(OutputDir)) {
+  std::filesystem::create_directories(FDir);
+  FDisplay = std::make_unique<VirtualDisplay>();
+  Xdo({"mousemove", "5", "5"});
+}
+
+TWindowSession::~TWindowSession() {
+  FProgram.reset();
+  FDisplay.reset();
+}
+
+std::string TWindowSession::FreshFile(const std::string& Name) const {
+  const std::string path = (FDir / Name).string();
+  std::remove(path.c_str());
+  return path;
+}
+
+Process& TWindowSession::Start(const std::vector<std::string>& Argv) {
+  FProgram = std::make_unique<Process>(Argv, Display());
+  return *FProgram;
+}
+
+void TWindowSession::Xdo(std::vector<std::string> Args) {
+  Args.insert(Args.begin(), "xdotool");
+  ASSERT_EQ(Run(Args, Display()), 0) << Args[1];
+}
+
+std::string TWindowSession::Output(const std::vector<std::string>& Argv) const {
+  return testsupport::Output(Argv, Display());
+}
+
+void TWindowSession::MoveTo(int X, int Y) {
+  Xdo({"mousemove", std::to_string(X), std::to_string(Y)});
+}
+
+std::string TWindowSession::FindWindow(const std::string& Name, int Attempts) {
+  std::string id;
+  for (int attempt = 0; attempt < Attempts && id.empty(); ++attempt) {
+    std::istringstream found(Output({"xdotool", "search", "--onlyvisible", "--name", Name}));
+    found >> id;
+    if (id.empty()) Pause(100);
+  }
+  return id;
+}
+
+TWindowGeometry TWindowSession::Geometry(const std::string& Window) {
+  TWindowGeometry g;
+  std::istringstream geometry(Output({"xdotool", "getwindowgeometry", "--shell", Window}));
+  for (std::string line; std::getline(geometry, line);) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::stoi(line.substr(eq + 1));
+    if (key == "X") g.X = value;
+    if (key == "Y") g.Y = value;
+    if (key == "WIDTH") g.Width = value;
+    if (key == "HEIGHT") g.Height = value;
+  }
+  return g;
+}
+
+void TWindowSession::Focus(const std::string& Window) {
+  Xdo({"windowfocus", "--sync", Window});
+}
+
+Screenshot TWindowSession::Shoot(const std::string& Name) {
+  return Screenshot(Display(), (FDir / (Name + ".png")).string());
+}
+
+}  // namespace testsupport

@@ -1,17 +1,20 @@
-// What a real-window test needs around the program it drives: its own virtual X display, the
-// program under test, the command-line tools that move the mouse and take screenshots, and the
-// screenshots themselves.
+// The real-window session: what a test needs around the program it drives. Its own virtual X
+// display, the program under test, the command-line tools that move the mouse and take
+// screenshots, the screenshots themselves and the program's log.
 #pragma once
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace e2e {
+#include "tests/support/PixelDifference.h"
+
+namespace testsupport {
 
 // A child process, ended (SIGTERM, then SIGKILL) and reaped when the object goes.
 class Process {
@@ -80,4 +83,57 @@ class LogReader {
   std::string FPath;
 };
 
-}  // namespace e2e
+// Pixels of the rectangle (X, Y, W, H) of the screen that differ between two screenshots.
+inline long long Changed(const Screenshot& A, const Screenshot& B, int X, int Y, int W, int H) {
+  return CompareArea(
+             X, Y, W, H, [&](int x, int y) { return A.Pixel(x, y); },
+             [&](int x, int y) { return B.Pixel(x, y); })
+      .Count;
+}
+
+// A window's place on the screen and the size of its client area.
+struct TWindowGeometry {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// One test's session: a display of its own with the pointer parked in its top-left corner, outside
+// every window (so entering a window is a real event), the program under test, and the files the
+// test leaves for a person to look at. The program ends before the display.
+class TWindowSession {
+ public:
+  // Screenshots and logs go to OutputDir, which is made if need be.
+  explicit TWindowSession(std::filesystem::path OutputDir);
+  ~TWindowSession();
+  TWindowSession(const TWindowSession&) = delete;
+  TWindowSession& operator=(const TWindowSession&) = delete;
+
+  const std::string& Display() const { return FDisplay->Name(); }
+  const std::filesystem::path& OutputDir() const { return FDir; }
+  // A file of the output folder, removed if a former run left it.
+  std::string FreshFile(const std::string& Name) const;
+
+  // Starts the program under test on the display.
+  Process& Start(const std::vector<std::string>& Argv);
+  Process& Program() { return *FProgram; }
+
+  // Runs xdotool with Args; a failure fails the test.
+  void Xdo(std::vector<std::string> Args);
+  // What a tool run on the display printed.
+  std::string Output(const std::vector<std::string>& Argv) const;
+  void MoveTo(int X, int Y);
+  // The first visible window whose name matches the regular expression Name, waiting for it up
+  // to Attempts times 100 ms; "" when none shows.
+  std::string FindWindow(const std::string& Name, int Attempts = 100);
+  TWindowGeometry Geometry(const std::string& Window);
+  // Gives Window the keyboard and waits until it has it.
+  void Focus(const std::string& Window);
+  // A screenshot of the whole screen, kept in the output folder as <Name>.png.
+  Screenshot Shoot(const std::string& Name);
+
+ private:
+  std::filesystem::path FDir;
+  std::unique_ptr<VirtualDisplay> FDisplay;
+  std::unique_ptr<Process> FProgram;
+};
+
+}  // namespace testsupport

@@ -45,7 +45,7 @@ TEST_P(ArrowTest, PansByATenthOfTheSpan) {
   const TRange& e = GetParam().Expected;
   EXPECT_RANGE(1, e.LoX, e.LoY, e.HiX, e.HiY);
   EXPECT_EQ(Events, std::vector<std::string>{"ZoomPan"});
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ArrowTest,

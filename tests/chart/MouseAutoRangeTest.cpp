@@ -233,11 +233,11 @@ TEST_F(MouseTest, LayersWithNothingToFitKeepTheirRanges) {
 
   // Layer numbers outside 0..16 are ignored, without a repaint.
   const TRange before = Range(1);
-  Chart->Paints = 0;
+  Chart->Backgrounds = 0;
   Chart->AutoRange(17, 15);
   Chart->AutoRange(-1, 15);
   EXPECT_RANGE(1, before.LoX, before.LoY, before.HiX, before.HiY);
-  EXPECT_EQ(Chart->Paints, 0);
+  EXPECT_EQ(Chart->Backgrounds, 0);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_P(InertModeTest, DragChangesNothing) {
   EXPECT_EQ(Chart->ZoomState(), TZoomState::zsNormal);
   EXPECT_RANGE(1, 0, 0, 645, 487);
   EXPECT_TRUE(Events.empty());
-  EXPECT_EQ(Chart->Paints, 0);
+  EXPECT_EQ(Chart->Backgrounds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, InertModeTest,

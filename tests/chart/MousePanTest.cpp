@@ -26,7 +26,7 @@ TEST_F(PanTest, FirstMoveOnlyRecordsThenLayerFollowsTheMouse) {
   Move(200, 200);
   EXPECT_TRUE(Chart->DragActive());
   EXPECT_TRUE(Events.empty());
-  EXPECT_EQ(Chart->Paints, 0);
+  EXPECT_EQ(Chart->Backgrounds, 0);
   EXPECT_RANGE(1, 0, 0, 100, 487);
 
   // 129 of 645 pixels on a span of 100 is 20; 50 of 487 rows on a span of 487 is 50.
@@ -35,7 +35,7 @@ TEST_F(PanTest, FirstMoveOnlyRecordsThenLayerFollowsTheMouse) {
   EXPECT_RANGE(2, -1.5 - 0.6, -1.5 + 3.0 * 50 / 487, 1.5 - 0.6, 1.5 + 3.0 * 50 / 487);
   EXPECT_RANGE(3, 5, 5, 6, 6);
   EXPECT_EQ(Events, std::vector<std::string>{"ZoomPan"});
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
 }
 
 TEST_F(PanTest, EveryStepCountsFromTheStartOfTheDrag) {
@@ -76,7 +76,7 @@ TEST_F(PanTest, WithoutAffectedLayersAPanStillRepaintsAndReports) {
   Drag(200, 200, {{329, 250}});
   EXPECT_RANGE(1, 0, -100, 100, 100);
   EXPECT_EQ(Events.size(), 1u);
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
 }
 
 struct PanModeCase {

@@ -46,13 +46,13 @@ TEST_P(CrossHairPickTest, PicksTheNearestLineAndDragsIt) {
   EXPECT_EQ(Chart->SelectedCrossHair(), GetParam().Expected);
   EXPECT_EQ(moved, nullptr);
 
-  Chart->Paints = 0;
+  Chart->Backgrounds = 0;
   Move(450, 320);
   TCrossHair* picked = Chart->CrossHair(GetParam().Expected);
   EXPECT_EQ(moved, picked);
   EXPECT_DOUBLE_EQ(picked->PosX(), 350);
   EXPECT_DOUBLE_EQ(picked->PosY(), 191);
-  EXPECT_GE(Chart->Paints, 1);
+  EXPECT_GE(Chart->Backgrounds, 1);
 }
 
 // The mouse is at (400, 300).

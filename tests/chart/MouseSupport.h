@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Screen.h"
@@ -21,17 +22,6 @@ using platform::TShiftStateItem;
 inline const TShiftState kLeft{TShiftStateItem::ssLeft};
 inline const TShiftState kRight{TShiftStateItem::ssRight};
 inline const TShiftState kNone{};
-
-// Counts every picture of the data area, so a test sees how often the chart repainted.
-class TPaintCountingPlotvane : public TPlotvane {
- public:
-  TPaintCountingPlotvane() : TPlotvane(nullptr) {}
-  void DrawChartBackground(platform::TCanvas& Canvas, int OffsetX, int OffsetY) override {
-    ++Paints;
-    TPlotvane::DrawChartBackground(Canvas, OffsetX, OffsetY);
-  }
-  int Paints = 0;
-};
 
 struct TRange {
   double LoX, LoY, HiX, HiY;
@@ -49,7 +39,7 @@ class MouseTest : public ::testing::Test {
 
   void SetUp() override {
     FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
-    Chart = std::make_unique<TPaintCountingPlotvane>();
+    Chart = std::make_unique<zrb::testing::TCountingPlotvane>();
     Chart->SetBounds(0, 0, 765, 581);
     Chart->SetMarginLeft(100);
     Chart->SetMarginRight(20);
@@ -59,7 +49,7 @@ class MouseTest : public ::testing::Test {
     Chart->CreateWnd();
     Chart->Paint();
     Chart->OnZoomPan = [this](platform::TObject*) { Events.push_back("ZoomPan"); };
-    Chart->Paints = 0;
+    Chart->Backgrounds = 0;
   }
   void TearDown() override {
     Chart.reset();
@@ -91,7 +81,7 @@ class MouseTest : public ::testing::Test {
     return TRange{x.RangeLow(), y.RangeLow(), x.RangeHigh(), y.RangeHigh()};
   }
 
-  std::unique_ptr<TPaintCountingPlotvane> Chart;
+  std::unique_ptr<zrb::testing::TCountingPlotvane> Chart;
   std::vector<std::string> Events;
 
  private:

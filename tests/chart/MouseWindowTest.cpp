@@ -28,7 +28,7 @@ TEST_P(ZoomWindowTest, ZoomsTheAffectedLayersIntoTheWindow) {
   EXPECT_EQ(Chart->ZoomState(), TZoomState::zsNormal);
   EXPECT_RANGE(1, c.Expected.LoX, c.Expected.LoY, c.Expected.HiX, c.Expected.HiY);
   EXPECT_EQ(Events, std::vector<std::string>{"ZoomPan"});
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +77,7 @@ TEST_F(MouseTest, ZoomWindowOfNoWidthOrHeightChangesNothing) {
   }
   EXPECT_RANGE(1, 0, 0, 645, 487);
   EXPECT_TRUE(Events.empty());
-  EXPECT_EQ(Chart->Paints, 0);
+  EXPECT_EQ(Chart->Backgrounds, 0);
 }
 
 TEST_F(MouseTest, WindowStartsOnlyWithTheLeftButtonInsideTheChartArea) {
@@ -174,7 +174,7 @@ TEST_F(WindowFrameTest, RightButtonReleaseErasesTheFrameAndZoomsNothing) {
   EXPECT_EQ(Changed(), 0);
   EXPECT_EQ(Chart->ZoomState(), TZoomState::zsNormal);
   EXPECT_TRUE(Events.empty());
-  EXPECT_EQ(Chart->Paints, 0);
+  EXPECT_EQ(Chart->Backgrounds, 0);
 }
 
 TEST_F(WindowFrameTest, RubberBandReportsEachAffectedLayerThenRepaintsWithoutTheFrame) {
@@ -197,7 +197,7 @@ TEST_F(WindowFrameTest, RubberBandReportsEachAffectedLayerThenRepaintsWithoutThe
   EXPECT_NEAR(Bands[1].LoX, 1, 1e-9);
   EXPECT_NEAR(Bands[1].HiY, 4, 1e-9);
   EXPECT_RANGE(1, 0, 0, 645, 487);
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
   EXPECT_EQ(Changed(), 0);
 }
 

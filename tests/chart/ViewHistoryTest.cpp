@@ -56,13 +56,13 @@ TEST_F(ViewHistoryTest, BackForwardAndHomeRestoreEveryLayerWithOneRepaint) {
   const TChartView second = Chart->CurrentView();
   Wheel(120);
   const TChartView third = Chart->CurrentView();
-  Chart->Paints = 0;
+  Chart->Backgrounds = 0;
   Events.clear();
   ViewChanges = 0;
 
   EXPECT_TRUE(Chart->ZoomBack());
   EXPECT_EQ(Chart->CurrentView(), second);
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
   EXPECT_EQ(Events, std::vector<std::string>{"ZoomPan"});
   EXPECT_EQ(ViewChanges, 1);
   EXPECT_TRUE(Chart->ZoomBack());

@@ -115,7 +115,7 @@ TEST_F(WheelZoomTest, MarginsZoomTheAxisAlongThemAndCornersNothing) {
 
 TEST_F(WheelZoomTest, OneRepaintAndOneZoomPanPerNotchGroup) {
   Wheel(300, 200, 360);
-  EXPECT_EQ(Chart->Paints, 1);
+  EXPECT_EQ(Chart->Backgrounds, 1);
   EXPECT_EQ(Events, std::vector<std::string>{"ZoomPan"});
 }
 

@@ -10,6 +10,7 @@
 
 #include "RenderSupport.h"
 #include "plotvane/scale/DateTimeText.h"
+#include "tests/support/PixelCompare.h"
 
 namespace zrb::rendertest {
 namespace {
@@ -208,12 +209,7 @@ TEST_F(LegendReadoutTest, TheReadoutMarksTheNearestPointAndLeavesNoTrace) {
   EXPECT_EQ(r.Text(), "sig\n298.0\n149.0");
   Chart->MouseLeave();
   EXPECT_FALSE(r.HasPoint());
-  const TBitmap& after = Chart->Surface();
-  int differing = 0;
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 300; ++x)
-      differing += after.Pixel(x, y) != before.Pixel(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(testsupport::SamePixels(Chart->Surface(), before));
 }
 
 TEST_F(LegendReadoutTest, TheReadoutSearchesEverySeriesItCanFollow) {

@@ -11,6 +11,7 @@
 #include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/PixelCompare.h"
 
 namespace zrb {
 namespace {
@@ -247,13 +248,11 @@ TEST(LiveDrop, ALineDrawnOnIntoTheRestLooksAsIfTheRestWereDrawnFromThePen) {
     fresh.AppendItem(r);
   const auto a = picture(live);
   const auto b = picture(fresh);
-  int differences = 0, drawn = 0;
+  EXPECT_TRUE(testsupport::SamePixels(*a, *b));
+  int drawn = 0;
   for (int y = 0; y < a->Height(); ++y)
-    for (int x = 0; x < a->Width(); ++x) {
-      differences += a->Pixel(x, y) != b->Pixel(x, y);
+    for (int x = 0; x < a->Width(); ++x)
       drawn += a->Pixel(x, y) == 0x0000FF;
-    }
-  EXPECT_EQ(differences, 0);
   EXPECT_GT(drawn, 0);
 }
 

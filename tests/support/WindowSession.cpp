@@ -80,13 +80,13 @@ bool Process::Running() {
   return Wait(std::chrono::milliseconds(0)) == -1 && !FReaped;
 }
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& Screen) {
   // Xvfb picks a free display number itself and writes it to the descriptor it is given.
   int fds[2];
   if (pipe(fds) != 0) Fail("pipe failed");
   FServer = std::make_unique<Process>(
-      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                               "1280x1024x24", "-nolisten", "tcp"},
+      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", Screen,
+                               "-nolisten", "tcp"},
       "", fds[1]);
   close(fds[1]);
   std::string number;

@@ -37,10 +37,11 @@ class Process {
   int FStatus = 0;
 };
 
-// An Xvfb server on a free display number, 1280 x 1024 x 24, stopped with the object.
+// An Xvfb server on a free display number, 1280 x 1024 x 24 unless Screen says otherwise
+// ("<width>x<height>x<depth>"), stopped with the object.
 class VirtualDisplay {
  public:
-  VirtualDisplay();
+  explicit VirtualDisplay(const std::string& Screen = "1280x1024x24");
   const std::string& Name() const { return FName; }
 
  private:

@@ -17,8 +17,8 @@
 
 namespace {
 
-using e2e::Pause;
-using e2e::Screenshot;
+using testsupport::Pause;
+using testsupport::Screenshot;
 
 // Where the stored window puts the chart, in logical client pixels of the window.
 constexpr int ChartTop = 121;
@@ -57,22 +57,22 @@ class TDemoAt {
  public:
   TDemoAt(const std::string& Display, int Ratio, const std::filesystem::path& Shot)
       : FDisplay(Display), FRatio(Ratio) {
-    FProgram = std::make_unique<e2e::Process>(
+    FProgram = std::make_unique<testsupport::Process>(
         std::vector<std::string>{"env", "QT_SCALE_FACTOR=" + std::to_string(Ratio),
                                  PLOTVANE_DEMO_PROGRAM},
         Display);
     std::string id;
     for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
-      std::istringstream found(e2e::Output(
+      std::istringstream found(testsupport::Output(
           {"xdotool", "search", "--onlyvisible", "--name", "^Dual Plotvane Layers$"}, Display));
       found >> id;
       if (id.empty()) Pause(100);
     }
     if (id.empty()) return;
     // The window of ratio 2 is larger than the display's usual corner leaves room for.
-    e2e::Run({"xdotool", "windowmove", "--sync", id, "0", "0"}, Display);
+    testsupport::Run({"xdotool", "windowmove", "--sync", id, "0", "0"}, Display);
     std::istringstream geometry(
-        e2e::Output({"xdotool", "getwindowgeometry", "--shell", id}, Display));
+        testsupport::Output({"xdotool", "getwindowgeometry", "--shell", id}, Display));
     for (std::string line; std::getline(geometry, line);) {
       const auto eq = line.find('=');
       if (eq == std::string::npos) continue;
@@ -137,7 +137,7 @@ class TDemoAt {
 
   std::string FDisplay;
   int FRatio;
-  std::unique_ptr<e2e::Process> FProgram;
+  std::unique_ptr<testsupport::Process> FProgram;
   std::unique_ptr<Screenshot> FShot;
   int FX = 0, FY = 0;
   bool FReady = false;
@@ -148,7 +148,7 @@ TEST(DemoDevicePixels, AtRatioTwoLinesAndTextAreDrawnAtDeviceResolution) {
       std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-artifacts" / "demo-device";
   std::filesystem::create_directories(dir);
   // Room for the window at ratio 2 (1546 x 1460 device pixels).
-  e2e::VirtualDisplay display("1600x1500x24");
+  testsupport::VirtualDisplay display("1600x1500x24");
   std::map<std::string, TBlocks> logical;
   {
     TDemoAt one(display.Name(), 1, dir / "ratio-1.png");

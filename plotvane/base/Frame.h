@@ -14,6 +14,7 @@ struct TFrameColors {
   platform::TColor LineColor = platform::clBlack;
   platform::TColor ShadowColor = 0x808080;
   platform::TColor HighlightColor = 0xFFFFFF;
+  bool operator==(const TFrameColors&) const = default;
 };
 
 // Draws Style around the rectangle (L, T)-(R, B) with one-pixel lines (the end pixel of each line

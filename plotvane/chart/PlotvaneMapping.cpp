@@ -146,11 +146,11 @@ void TCustomPlotvane::SetSingleLayerRange(int Layer, long double LoX, long doubl
     const long double hi = std::clamp<long double>(vertical ? HiY : HiX, -DBL_MAX, DBL_MAX);
     if (!(std::abs(lo - hi) >= p.MinRange())) continue;
     if (p.Logarithmic()) {
-      if (lo >= LogFloor) p.FRangeLow = static_cast<double>(lo);
-      if (hi >= LogFloor) p.FRangeHigh = static_cast<double>(hi);
+      if (lo >= LogFloor) p.FSettings.Range.RangeLow = static_cast<double>(lo);
+      if (hi >= LogFloor) p.FSettings.Range.RangeHigh = static_cast<double>(hi);
     } else {
-      p.FRangeHigh = static_cast<double>(hi);
-      p.FRangeLow = static_cast<double>(lo);
+      p.FSettings.Range.RangeHigh = static_cast<double>(hi);
+      p.FSettings.Range.RangeLow = static_cast<double>(lo);
     }
   }
   CopyScaleProps(*FScaleX[Layer - 1], *FScalePropsX[Layer - 1]);
@@ -165,10 +165,10 @@ void TCustomPlotvane::RestoreRanges(const TChartView& View) {
     const TLayerView& v = View[n - 1];
     TScaleProps& x = *FScalePropsX[n - 1];
     TScaleProps& y = *FScalePropsY[n - 1];
-    x.FRangeLow = v.LoX;
-    x.FRangeHigh = v.HiX;
-    y.FRangeLow = v.LoY;
-    y.FRangeHigh = v.HiY;
+    x.FSettings.Range.RangeLow = v.LoX;
+    x.FSettings.Range.RangeHigh = v.HiX;
+    y.FSettings.Range.RangeLow = v.LoY;
+    y.FSettings.Range.RangeHigh = v.HiY;
     CopyScaleProps(*FScaleX[n - 1], x);
     CopyScaleProps(*FScaleY[n - 1], y);
     if (alive.Dead()) return;

@@ -23,32 +23,32 @@ void TScaleProps::Changed() {
 }
 
 void TScaleProps::SetCaption(const std::string& Value) {
-  FCaption = Value;
+  FSettings.Caption.Caption = Value;
   Changed();
 }
 
 void TScaleProps::SetCaptionPosX(int Value) {
-  FCaptionPosX = Value;
+  FSettings.Caption.CaptionPosX = Value;
   Changed();
 }
 
 void TScaleProps::SetCaptionPosY(int Value) {
-  FCaptionPosY = Value;
+  FSettings.Caption.CaptionPosY = Value;
   Changed();
 }
 
 void TScaleProps::SetCaptionAlignment(platform::TAlignment Value) {
-  FCaptionAlignment = Value;
+  FSettings.Caption.CaptionAlignment = Value;
   Changed();
 }
 
 void TScaleProps::SetCaptionAnchor(TScaleUnitAnchor Value) {
-  FCaptionAnchor = Value;
+  FSettings.Caption.CaptionAnchor = Value;
   Changed();
 }
 
 void TScaleProps::SetColorScale(platform::TColor Value) {
-  FColorScale = Value;
+  FSettings.ColorScale = Value;
   Changed();
 }
 
@@ -62,21 +62,22 @@ void TScaleProps::SetDateFormat(const TDTLabel* Value) {
 }
 
 void TScaleProps::SetDecPlaces(int Value) {
-  FDecPlaces = std::clamp(Value, -3, 12);
+  FSettings.Labels.DecPlaces = std::clamp(Value, -3, 12);
   Changed();
 }
 
 void TScaleProps::SetLogarithmic(bool Value) {
-  if (!Value || FLoading ||
-      (FRangeLow >= LogFloor && FRangeHigh >= LogFloor && FLabelType != TFigType::ftDateTime))
-    FLogarithmic = Value;
+  if (!Value || FSettings.Loading ||
+      (FSettings.Range.RangeLow >= LogFloor && FSettings.Range.RangeHigh >= LogFloor &&
+       FSettings.Labels.LabelType != TFigType::ftDateTime))
+    FSettings.Range.Logarithmic = Value;
   Changed();
 }
 
 void TScaleProps::SetLabelType(TFigType Value) {
-  FLabelType = Value;
-  if (Value == TFigType::ftDateTime) FLogarithmic = false;
-  if (Value == TFigType::ftTime) FDecPlaces = 4;
+  FSettings.Labels.LabelType = Value;
+  if (Value == TFigType::ftDateTime) FSettings.Range.Logarithmic = false;
+  if (Value == TFigType::ftTime) FSettings.Labels.DecPlaces = 4;
   Changed();
 }
 
@@ -86,77 +87,79 @@ void TScaleProps::SetFont(const platform::TFont* Value) {
 }
 
 void TScaleProps::SetMinTicks(int Value) {
-  FMinTicks = Value;
+  FSettings.Labels.MinTicks = Value;
   Changed();
 }
 
 void TScaleProps::SetRangeLow(double Value) {
-  if (std::abs(FRangeHigh - Value) < FMinRange) {
-    FRangeLow = Value;
-    FRangeHigh = Value + FMinRange;
-  } else if (!(FLogarithmic && Value < LogFloor)) {
-    FRangeLow = Value;
+  if (std::abs(FSettings.Range.RangeHigh - Value) < FSettings.MinRange) {
+    FSettings.Range.RangeLow = Value;
+    FSettings.Range.RangeHigh = Value + FSettings.MinRange;
+  } else if (!(FSettings.Range.Logarithmic && Value < LogFloor)) {
+    FSettings.Range.RangeLow = Value;
   }
   Changed();
 }
 
 void TScaleProps::SetRangeHigh(double Value) {
-  if (std::abs(FRangeLow - Value) < FMinRange) {
-    FRangeHigh = Value;
-    FRangeLow = Value - FMinRange;
-  } else if (!(FLogarithmic && Value < LogFloor)) {
-    FRangeHigh = Value;
+  if (std::abs(FSettings.Range.RangeLow - Value) < FSettings.MinRange) {
+    FSettings.Range.RangeHigh = Value;
+    FSettings.Range.RangeLow = Value - FSettings.MinRange;
+  } else if (!(FSettings.Range.Logarithmic && Value < LogFloor)) {
+    FSettings.Range.RangeHigh = Value;
   }
   Changed();
 }
 
 void TScaleProps::SetShortTicks(bool Value) {
-  FShortTicks = Value;
+  FSettings.Labels.ShortTicks = Value;
   Changed();
 }
 
 void TScaleProps::SetScaleInscript(const std::string& Value) {
-  FScaleInscript = Value;
+  FSettings.Labels.ScaleInscript = Value;
   Changed();
 }
 
 void TScaleProps::SetScaleType(TScaleType Value) {
-  FScaleType = Value;
+  FSettings.ScaleType = Value;
   Changed();
 }
 
 int TScaleProps::ScalePos() const {
-  return FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT ? FHorizPos : FVertPos;
+  return FSettings.ScaleType == TScaleType::sctXB || FSettings.ScaleType == TScaleType::sctXT
+             ? FSettings.HorizPos
+             : FSettings.VertPos;
 }
 
 void TScaleProps::SetScalePos(int Value) {
   // An axis lies within a window's extent of the data area, like the margins; the chart adds its
   // size and margins to this, which must not overflow.
   Value = std::clamp(Value, -MaxScalePos, MaxScalePos);
-  if (FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT)
-    FHorizPos = Value;
+  if (FSettings.ScaleType == TScaleType::sctXB || FSettings.ScaleType == TScaleType::sctXT)
+    FSettings.HorizPos = Value;
   else
-    FVertPos = Value;
+    FSettings.VertPos = Value;
   Changed();
 }
 
 void TScaleProps::SetMinRange(double Value) {
   if (!std::isfinite(Value) || Value <= 1e-100) return;
-  FMinRange = Value;
-  if (std::abs(FRangeHigh - FRangeLow) >= Value) return;
-  const double centre = (FRangeHigh + FRangeLow) / 2;
-  FRangeLow = centre - Value / 2;
-  FRangeHigh = centre + Value / 2;
+  FSettings.MinRange = Value;
+  if (std::abs(FSettings.Range.RangeHigh - FSettings.Range.RangeLow) >= Value) return;
+  const double centre = (FSettings.Range.RangeHigh + FSettings.Range.RangeLow) / 2;
+  FSettings.Range.RangeLow = centre - Value / 2;
+  FSettings.Range.RangeHigh = centre + Value / 2;
   Changed();
 }
 
 void TScaleProps::SetUserTickText(const std::string& Value) {
-  FUserTickText = Value;
+  FSettings.Labels.UserTickText = Value;
   Changed();
 }
 
 void TScaleProps::SetVisible(bool Value) {
-  FVisible = Value;
+  FSettings.Visible = Value;
   Changed();
 }
 
@@ -167,29 +170,10 @@ void TScaleProps::Assign(const platform::TPersistent* Source) {
     return;
   }
   if (src == this) return;
-  FCaption = src->FCaption;
-  FCaptionPosX = src->FCaptionPosX;
-  FCaptionPosY = src->FCaptionPosY;
-  FCaptionAlignment = src->FCaptionAlignment;
-  FCaptionAnchor = src->FCaptionAnchor;
-  FColorScale = src->FColorScale;
+  // Plain values and handlers: nothing notifies before the font.
+  FSettings = src->FSettings;
   OnChange = src->OnChange;
   FDateFormat->Assign(src->FDateFormat.get());
-  FDecPlaces = src->FDecPlaces;
-  FLogarithmic = src->FLogarithmic;
-  FLabelType = src->FLabelType;
-  FMinTicks = src->FMinTicks;
-  FLoading = src->FLoading;
-  FRangeLow = src->FRangeLow;
-  FRangeHigh = src->FRangeHigh;
-  FShortTicks = src->FShortTicks;
-  FScaleInscript = src->FScaleInscript;
-  FScaleType = src->FScaleType;
-  FVertPos = src->FVertPos;
-  FHorizPos = src->FHorizPos;
-  FMinRange = src->FMinRange;
-  FUserTickText = src->FUserTickText;
-  FVisible = src->FVisible;
   // Last, as it notifies through the handler copied above: the repaint that may follow runs
   // application handlers, which may destroy either object.
   FFont.Assign(&src->FFont);
@@ -207,7 +191,7 @@ TScalePropsHoriz::TScalePropsHoriz() = default;
 
 void TScalePropsHoriz::SetScaleLocation(TScaleLocationHoriz Value) {
   FScaleLocation = Value;
-  FScaleType = Value == TScaleLocationHoriz::slTop ? TScaleType::sctXB : TScaleType::sctXT;
+  FSettings.ScaleType = Value == TScaleLocationHoriz::slTop ? TScaleType::sctXB : TScaleType::sctXT;
   Changed();
 }
 
@@ -215,7 +199,7 @@ TScalePropsVert::TScalePropsVert() = default;
 
 void TScalePropsVert::SetScaleLocation(TScaleLocationVert Value) {
   FScaleLocation = Value;
-  FScaleType = Value == TScaleLocationVert::slLeft ? TScaleType::sctYR : TScaleType::sctYL;
+  FSettings.ScaleType = Value == TScaleLocationVert::slLeft ? TScaleType::sctYR : TScaleType::sctYL;
   Changed();
 }
 

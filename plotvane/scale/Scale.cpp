@@ -120,7 +120,7 @@ void TScale::SetExternalCanvas(platform::TCanvas* Canvas, int X, int Y) {
 // A transparent standalone scale draws on top of whatever lies beneath it, so it must wait for
 // the window system's repaint; everything else can draw at once.
 void TScale::RequestRepaint() {
-  if (!FTransparent || FEmbedded)
+  if (!FSettings.Look.Transparent || FEmbedded)
     Paint();
   else
     Invalidate();
@@ -133,15 +133,15 @@ double TScale::TickValue(int Index) const {
 
 TTickSettings TScale::TickSettings() const {
   TTickSettings s;
-  s.RangeLow = FRangeLow;
-  s.RangeHigh = FRangeHigh;
-  s.MinTicks = FMinTicks;
-  s.ShortTicks = FShortTicks;
-  s.Logarithmic = FLogarithmic;
-  s.LabelType = FLabelType;
-  s.DecPlaces = FDecPlaces;
-  s.UserTickText = FUserTickText;
-  s.ScaleInscript = FScaleInscript;
+  s.RangeLow = FSettings.Range.RangeLow;
+  s.RangeHigh = FSettings.Range.RangeHigh;
+  s.MinTicks = FSettings.Labels.MinTicks;
+  s.ShortTicks = FSettings.Labels.ShortTicks;
+  s.Logarithmic = FSettings.Range.Logarithmic;
+  s.LabelType = FSettings.Labels.LabelType;
+  s.DecPlaces = FSettings.Labels.DecPlaces;
+  s.UserTickText = FSettings.Labels.UserTickText;
+  s.ScaleInscript = FSettings.Labels.ScaleInscript;
   s.TimeFormat = FDateFormat->TimeFormat();
   s.DateSeparator = FDateFormat->DateSeparator();
   s.TimeSeparator = FDateFormat->TimeSeparator();
@@ -161,7 +161,8 @@ TTickList TScale::TickList() const {
 // --- mapping ---------------------------------------------------------------------------------
 
 bool TScale::IsHorizontal() const {
-  return FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT;
+  return FSettings.Placement.ScaleType == TScaleType::sctXB ||
+         FSettings.Placement.ScaleType == TScaleType::sctXT;
 }
 
 namespace {
@@ -201,8 +202,10 @@ void MapAxis(double Low, double High, bool Logarithmic, bool Horizontal, long do
 void TScale::UpdateScaleMapping() {
   if (IsLoading()) return;
   const bool horizontal = IsHorizontal();
-  MapAxis(FRangeLow, FRangeHigh, FLogarithmic, horizontal, horizontal ? Width() : Height(),
-          horizontal ? FMarginLeft : FMarginTop, horizontal ? FMarginRight : FMarginBottom,
+  MapAxis(FSettings.Range.RangeLow, FSettings.Range.RangeHigh, FSettings.Range.Logarithmic,
+          horizontal, horizontal ? Width() : Height(),
+          horizontal ? FSettings.Placement.MarginLeft : FSettings.Placement.MarginTop,
+          horizontal ? FSettings.Placement.MarginRight : FSettings.Placement.MarginBottom,
           FScaleFactor, FScaleOffset);
 }
 
@@ -212,29 +215,29 @@ TScalePictureKey TScale::PictureKey() const {
   if ((!Visible() && (!IsDesigning() || FEmbedded)) || IsLoading()) return key;
   key.Draws = true;
   key.Ticks = TickSettings();
-  key.ScaleType = FScaleType;
+  key.ScaleType = FSettings.Placement.ScaleType;
   key.Width = Width();
   key.Height = Height();
-  key.MarginTop = FMarginTop;
-  key.MarginBottom = FMarginBottom;
-  key.MarginLeft = FMarginLeft;
-  key.MarginRight = FMarginRight;
+  key.MarginTop = FSettings.Placement.MarginTop;
+  key.MarginBottom = FSettings.Placement.MarginBottom;
+  key.MarginLeft = FSettings.Placement.MarginLeft;
+  key.MarginRight = FSettings.Placement.MarginRight;
   key.ExternalCanvas = FExternalCanvas;
   key.ExternalOffsetX = FExternalOffsetX;
   key.ExternalOffsetY = FExternalOffsetY;
-  key.Transparent = FTransparent;
-  key.ShowBaseLine = FShowBaseLine;
-  key.ColorScale = FColorScale;
-  key.ColorBackGnd = FColorBackGnd;
-  key.FrameStyle = FFrameStyle;
-  key.FrameLineColor = FFrameColors.LineColor;
-  key.FrameShadowColor = FFrameColors.ShadowColor;
-  key.FrameHighlightColor = FFrameColors.HighlightColor;
-  key.Caption = FCaption;
-  key.CaptionPosX = FCaptionPosX;
-  key.CaptionPosY = FCaptionPosY;
-  key.CaptionAlignment = FCaptionAlignment;
-  key.CaptionAnchor = FCaptionAnchor;
+  key.Transparent = FSettings.Look.Transparent;
+  key.ShowBaseLine = FSettings.Look.ShowBaseLine;
+  key.ColorScale = FSettings.Look.ColorScale;
+  key.ColorBackGnd = FSettings.Look.ColorBackGnd;
+  key.FrameStyle = FSettings.Look.FrameStyle;
+  key.FrameLineColor = FSettings.Look.FrameColors.LineColor;
+  key.FrameShadowColor = FSettings.Look.FrameColors.ShadowColor;
+  key.FrameHighlightColor = FSettings.Look.FrameColors.HighlightColor;
+  key.Caption = FSettings.Caption.Caption;
+  key.CaptionPosX = FSettings.Caption.CaptionPosX;
+  key.CaptionPosY = FSettings.Caption.CaptionPosY;
+  key.CaptionAlignment = FSettings.Caption.CaptionAlignment;
+  key.CaptionAnchor = FSettings.Caption.CaptionAnchor;
   const platform::TFont& font = *Font();
   key.FontName = font.Name();
   key.FontHeight = font.Height();
@@ -251,9 +254,9 @@ TAxisMap TScale::AxisMap() const {
   TAxisMap map;
   map.Factor = FScaleFactor;
   map.Offset = FScaleOffset;
-  map.Logarithmic = FLogarithmic;
+  map.Logarithmic = FSettings.Range.Logarithmic;
   map.Horizontal = IsHorizontal();
-  map.Ascending = FRangeHigh >= FRangeLow;
+  map.Ascending = FSettings.Range.RangeHigh >= FSettings.Range.RangeLow;
   map.Extent = map.Horizontal ? Width() : Height();
   return map;
 }
@@ -272,12 +275,12 @@ TScaleDrawGeometry TScale::DrawGeometry(const platform::TDeviceScale& Scale, int
   if (g.Logical) {
     g.Width = Width();
     g.Height = Height();
-    g.MarginTop = FMarginTop;
-    g.MarginBottom = FMarginBottom;
-    g.MarginLeft = FMarginLeft;
-    g.MarginRight = FMarginRight;
-    g.CaptionPosX = FCaptionPosX;
-    g.CaptionPosY = FCaptionPosY;
+    g.MarginTop = FSettings.Placement.MarginTop;
+    g.MarginBottom = FSettings.Placement.MarginBottom;
+    g.MarginLeft = FSettings.Placement.MarginLeft;
+    g.MarginRight = FSettings.Placement.MarginRight;
+    g.CaptionPosX = FSettings.Caption.CaptionPosX;
+    g.CaptionPosY = FSettings.Caption.CaptionPosY;
     g.Map = AxisMap();
     g.Metrics = LogicalScaleMetrics;
     return g;
@@ -292,13 +295,13 @@ TScaleDrawGeometry TScale::DrawGeometry(const platform::TDeviceScale& Scale, int
   } else {
     g.Width = Scale.Size(Width());
     g.Height = Scale.Size(Height());
-    g.MarginTop = Scale.Length(FMarginTop);
-    g.MarginBottom = Scale.Length(FMarginBottom);
-    g.MarginLeft = Scale.Length(FMarginLeft);
-    g.MarginRight = Scale.Length(FMarginRight);
+    g.MarginTop = Scale.Length(FSettings.Placement.MarginTop);
+    g.MarginBottom = Scale.Length(FSettings.Placement.MarginBottom);
+    g.MarginLeft = Scale.Length(FSettings.Placement.MarginLeft);
+    g.MarginRight = Scale.Length(FSettings.Placement.MarginRight);
   }
-  g.CaptionPosX = Scale.Length(FCaptionPosX);
-  g.CaptionPosY = Scale.Length(FCaptionPosY);
+  g.CaptionPosX = Scale.Length(FSettings.Caption.CaptionPosX);
+  g.CaptionPosY = Scale.Length(FSettings.Caption.CaptionPosY);
   g.Metrics = LogicalScaleMetrics.At(Scale, Multiple);
   // The device axis is mapped as a scale of the device size would map it, so its ends land on
   // the device pixels of the margins; where the range gives no mapping the logical one, scaled,
@@ -308,15 +311,15 @@ TScaleDrawGeometry TScale::DrawGeometry(const platform::TDeviceScale& Scale, int
   g.Map.Extent = horizontal ? g.Width : g.Height;
   g.Map.Factor *= Scale.Ratio();
   g.Map.Offset *= Scale.Ratio();
-  MapAxis(FRangeLow, FRangeHigh, FLogarithmic, horizontal, g.Map.Extent,
-          horizontal ? g.MarginLeft : g.MarginTop, horizontal ? g.MarginRight : g.MarginBottom,
-          g.Map.Factor, g.Map.Offset);
+  MapAxis(FSettings.Range.RangeLow, FSettings.Range.RangeHigh, FSettings.Range.Logarithmic,
+          horizontal, g.Map.Extent, horizontal ? g.MarginLeft : g.MarginTop,
+          horizontal ? g.MarginRight : g.MarginBottom, g.Map.Factor, g.Map.Offset);
   return g;
 }
 
 int TScale::AxisPosition(const TScaleDrawGeometry& G) const {
   std::int64_t pos = 0;
-  switch (FScaleType) {
+  switch (FSettings.Placement.ScaleType) {
     case TScaleType::sctXB:
       pos = std::int64_t{G.Height} - G.MarginBottom - 1;
       break;
@@ -337,13 +340,13 @@ void TScale::DrawScaleAndBaseLine(platform::TCanvas& Canvas, const TScaleDrawGeo
   const int axisPos = G.AxisPos;
   if (IsHorizontal()) {
     DrawScale(Canvas, G, true);
-    if (FShowBaseLine) {
+    if (FSettings.Look.ShowBaseLine) {
       Canvas.MoveTo(G.MarginLeft, axisPos);
       Canvas.LineTo(static_cast<int>(std::int64_t{G.Width} - G.MarginRight - 1), axisPos);
     }
   } else {
     DrawScale(Canvas, G, false);
-    if (FShowBaseLine) {
+    if (FSettings.Look.ShowBaseLine) {
       Canvas.MoveTo(axisPos, G.MarginTop);
       Canvas.LineTo(axisPos, static_cast<int>(std::int64_t{G.Height} - G.MarginBottom - 1));
     }
@@ -395,8 +398,8 @@ void TScale::PaintPass() {
 
   const int w = g.Width;
   const int h = g.Height;
-  if (FTransparent) {
-    target->Pen()->SetColor(FColorScale);
+  if (FSettings.Look.Transparent) {
+    target->Pen()->SetColor(FSettings.Look.ColorScale);
     // The offsets move only the axis line across the scale; along the axis the margins and the
     // mapping place everything.
     const bool horizontal = IsHorizontal();
@@ -426,10 +429,10 @@ void TScale::PaintPass() {
   platform::TBitmap bitmap(w, h);
   platform::TCanvas& bc = *bitmap.Canvas();
   bc.SetFont(drawFont);
-  bc.Pen()->SetColor(FColorBackGnd);
-  bc.Brush()->SetColor(FColorBackGnd);
+  bc.Pen()->SetColor(FSettings.Look.ColorBackGnd);
+  bc.Brush()->SetColor(FSettings.Look.ColorBackGnd);
   bc.Rectangle(0, 0, w, h);
-  bc.Pen()->SetColor(FColorScale);
+  bc.Pen()->SetColor(FSettings.Look.ColorScale);
   g.AxisPos = AxisPosition(g);
   g.LogicalAxisPos =
       g.Logical ? g.AxisPos : AxisPosition(DrawGeometry(platform::TDeviceScale(), 1));
@@ -438,9 +441,10 @@ void TScale::PaintPass() {
   if (OnAfterScaleRendered) OnAfterScaleRendered(this, &bc);
   if (alive.Dead()) throw TScaleDrawingAbandoned();
   if (g.Logical)
-    DrawFrame(bc, FFrameStyle, 0, 0, w - 1, h - 1, FFrameColors);
+    DrawFrame(bc, FSettings.Look.FrameStyle, 0, 0, w - 1, h - 1, FSettings.Look.FrameColors);
   else
-    DrawFrame(bc, FFrameStyle, 0, 0, w - 1, h - 1, FFrameColors, g.Metrics.Line);
+    DrawFrame(bc, FSettings.Look.FrameStyle, 0, 0, w - 1, h - 1, FSettings.Look.FrameColors,
+              g.Metrics.Line);
   target->Draw(ox, oy, bitmap);
 }
 
@@ -482,38 +486,15 @@ void TScale::Assign(const platform::TPersistent* Source) {
     return;
   }
   if (src == this) return RequestRepaint();
-  FFrameStyle = src->FFrameStyle;
-  FColorBackGnd = src->FColorBackGnd;
-  FColorScale = src->FColorScale;
-  FFrameColors = src->FFrameColors;
-  FColorScheme = src->FColorScheme;
+  // Plain values and the handlers of the tick events: no handler runs until the repaint.
+  FSettings = src->FSettings;
   OnScaleTickDrawn = src->OnScaleTickDrawn;
   OnBeforeTickLabel = src->OnBeforeTickLabel;
-  FLogarithmic = src->FLogarithmic;
+  CopyDateFormat(*src->FDateFormat);
+  // The mapping and the ticks the source's last drawing recorded.
   FScaleFactor = src->FScaleFactor;
   FScaleOffset = src->FScaleOffset;
-  FRangeHigh = src->FRangeHigh;
-  FRangeLow = src->FRangeLow;
-  FShortTicks = src->FShortTicks;
-  FMinTicks = src->FMinTicks;
-  FDecPlaces = src->FDecPlaces;
-  FShowBaseLine = src->FShowBaseLine;
-  FTransparent = src->FTransparent;
-  FLabelType = src->FLabelType;
-  CopyDateFormat(*src->FDateFormat);
-  FMarginTop = src->FMarginTop;
-  FMarginBottom = src->FMarginBottom;
-  FMarginLeft = src->FMarginLeft;
-  FMarginRight = src->FMarginRight;
-  FCaptionPosX = src->FCaptionPosX;
-  FCaptionPosY = src->FCaptionPosY;
-  FUserTickText = src->FUserTickText;
-  FScaleInscript = src->FScaleInscript;
   FTicks = src->FTicks;
-  FCaption = src->FCaption;
-  FCaptionAnchor = src->FCaptionAnchor;
-  FCaptionAlignment = src->FCaptionAlignment;
-  FScaleType = src->FScaleType;
   // A scale that belongs to a chart draws only on its own chart's picture and only when that
   // chart paints: it keeps its target and its suppression. Copying them from a scale caught in
   // the middle of its chart's paint would draw this axis on the other chart's picture, and keep

@@ -13,6 +13,7 @@
 #include "plotvane/base/Liveness.h"
 #include "plotvane/platform/Controls.h"
 #include "plotvane/platform/Export.h"
+#include "plotvane/scale/ScaleSettings.h"
 #include "plotvane/scale/TickList.h"
 
 namespace zrb {
@@ -30,17 +31,6 @@ struct TScaleDeviceBox {
 
   bool operator==(const TScaleDeviceBox&) const = default;
 };
-
-// Where the axis line lies: at the bottom, top, left or right margin, with ticks and labels on
-// the side of the control's interior (so inside a chart sctXT is a bottom axis, sctYR a left one).
-enum class TScaleType { sctXB, sctXT, sctYL, sctYR };
-// Where along the scale the caption is anchored: its top or left end, its middle, or its bottom
-// or right end.
-enum class TScaleUnitAnchor { uaSclTopLft, uaSclCenter, uaSclBotRgt };
-// The kind of tick labels: none, numbers, times, dates with times, or the UserTickText fields.
-enum class TFigType { ftNoFigs, ftNum, ftTime, ftDateTime, ftUserText };
-// The bevel colours of the frame: fixed grey and white, or the system's button colours.
-enum class TColorScheme { csBWG, csSystem };
 
 // After each tick line: the canvas, the tick's value and the pixel on the axis line where it
 // stands.
@@ -97,23 +87,23 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
 
   // --- published properties -------------------------------------------------------------------
   // The caption, its offset in pixels from its anchor (4, 4 by default), alignment and anchor.
-  const std::string& Caption() const { return FCaption; }
+  const std::string& Caption() const { return FSettings.Caption.Caption; }
   void SetCaption(const std::string& Value);
-  int CaptionPosX() const { return FCaptionPosX; }
+  int CaptionPosX() const { return FSettings.Caption.CaptionPosX; }
   void SetCaptionPosX(int Value);
-  int CaptionPosY() const { return FCaptionPosY; }
+  int CaptionPosY() const { return FSettings.Caption.CaptionPosY; }
   void SetCaptionPosY(int Value);
-  platform::TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+  platform::TAlignment CaptionAlignment() const { return FSettings.Caption.CaptionAlignment; }
   void SetCaptionAlignment(platform::TAlignment Value);
-  TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
+  TScaleUnitAnchor CaptionAnchor() const { return FSettings.Caption.CaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor Value);
   // Background of a scale that is not Transparent (clBtnFace); colour of the axis line and ticks
   // (black); bevel colours of the frame.
-  platform::TColor ColorBackGnd() const { return FColorBackGnd; }
+  platform::TColor ColorBackGnd() const { return FSettings.Look.ColorBackGnd; }
   void SetColorBackGnd(platform::TColor Value);
-  platform::TColor ColorScale() const { return FColorScale; }
+  platform::TColor ColorScale() const { return FSettings.Look.ColorScale; }
   void SetColorScale(platform::TColor Value);
-  TColorScheme ColorScheme() const { return FColorScheme; }
+  TColorScheme ColorScheme() const { return FSettings.Look.ColorScheme; }
   void SetColorScheme(TColorScheme Value);
   // How date and time labels are written; a change to it repaints the scale.
   TDTLabel* DateFormat() { return FDateFormat.get(); }
@@ -122,57 +112,57 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   void SetDateFormat(const TDTLabel* Value);
   // Decimals of the labels, clamped into -3..12: -2 and -3 choose them from the range, -1 gives the
   // exponent form (default -2).
-  int DecPlaces() const { return FDecPlaces; }
+  int DecPlaces() const { return FSettings.Labels.DecPlaces; }
   void SetDecPlaces(int Value);
   // The frame drawn around a scale that is not Transparent (lowered by default).
-  TFrameStyle FrameStyle() const { return FFrameStyle; }
+  TFrameStyle FrameStyle() const { return FSettings.Look.FrameStyle; }
   void SetFrameStyle(TFrameStyle Value);
   // The kind of labels (numbers by default); ftDateTime makes the scale linear, ftTime sets
   // DecPlaces to 4.
-  TFigType LabelType() const { return FLabelType; }
+  TFigType LabelType() const { return FSettings.Labels.LabelType; }
   void SetLabelType(TFigType Value);
   // Switching on is ignored once loaded when an end of the range is below 1e-100 or the labels are
   // dates.
-  bool Logarithmic() const { return FLogarithmic; }
+  bool Logarithmic() const { return FSettings.Range.Logarithmic; }
   void SetLogarithmic(bool Value);
   // The rectangle of the axis, in pixels from the control's edges (20 each by default); negative
   // values are taken as 0.
-  int MarginTop() const { return FMarginTop; }
+  int MarginTop() const { return FSettings.Placement.MarginTop; }
   void SetMarginTop(int Value);
-  int MarginBottom() const { return FMarginBottom; }
+  int MarginBottom() const { return FSettings.Placement.MarginBottom; }
   void SetMarginBottom(int Value);
-  int MarginLeft() const { return FMarginLeft; }
+  int MarginLeft() const { return FSettings.Placement.MarginLeft; }
   void SetMarginLeft(int Value);
-  int MarginRight() const { return FMarginRight; }
+  int MarginRight() const { return FSettings.Placement.MarginRight; }
   void SetMarginRight(int Value);
   // The fewest tick intervals wanted: 0 (a step of 1) or 2..10, default 3; others are clamped.
-  int MinTicks() const { return FMinTicks; }
+  int MinTicks() const { return FSettings.Labels.MinTicks; }
   void SetMinTicks(int Value);
   // The number of ticks the last drawing recorded in TickValues.
   int NumTicks() const { return FTicks.Count(); }
   // The values at the start (left, bottom) and end of the axis, 0 and 100 by default; making them
   // equal pushes the other end to the value + 1.
-  double RangeLow() const { return FRangeLow; }
+  double RangeLow() const { return FSettings.Range.RangeLow; }
   void SetRangeLow(double Value);
-  double RangeHigh() const { return FRangeHigh; }
+  double RangeHigh() const { return FSettings.Range.RangeHigh; }
   void SetRangeHigh(double Value);
   // Whether short ticks are drawn between the labelled ones; whether the axis line is drawn.
-  bool ShortTicks() const { return FShortTicks; }
+  bool ShortTicks() const { return FSettings.Labels.ShortTicks; }
   void SetShortTicks(bool Value);
-  bool ShowBaseLine() const { return FShowBaseLine; }
+  bool ShowBaseLine() const { return FSettings.Look.ShowBaseLine; }
   void SetShowBaseLine(bool Value);
   // Wraps every numeric label: "&" stands for the number; without "&" it is a prefix.
-  const std::string& ScaleInscript() const { return FScaleInscript; }
+  const std::string& ScaleInscript() const { return FSettings.Labels.ScaleInscript; }
   void SetScaleInscript(const std::string& Value);
   // The side of the axis line (sctXB by default).
-  TScaleType ScaleType() const { return FScaleType; }
+  TScaleType ScaleType() const { return FSettings.Placement.ScaleType; }
   void SetScaleType(TScaleType Value);
   // When on, the scale draws straight onto its canvas with no background or frame; when off it
   // draws through a bitmap of its own size.
-  bool Transparent() const { return FTransparent; }
+  bool Transparent() const { return FSettings.Look.Transparent; }
   void SetTransparent(bool Value);
   // The "|"-separated label texts for ftUserText; the last one repeats.
-  const std::string& UserTickText() const { return FUserTickText; }
+  const std::string& UserTickText() const { return FSettings.Labels.UserTickText; }
   void SetUserTickText(const std::string& Value);
 
   // Raised with the scale as Sender while it paints; OnBeforeTickLabel may change the label text.
@@ -205,10 +195,14 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   void RestoreTicks(const TTickRecord& Ticks) { FTicks = Ticks; }
 
   // The frame's line, dark bevel and light bevel colours.
-  TFrameColors FrameColors() const { return FFrameColors; }
-  void SetFrameLineColor(platform::TColor Value) { FFrameColors.LineColor = Value; }
-  void SetFrameShadowColor(platform::TColor Value) { FFrameColors.ShadowColor = Value; }
-  void SetFrameHighlightColor(platform::TColor Value) { FFrameColors.HighlightColor = Value; }
+  TFrameColors FrameColors() const { return FSettings.Look.FrameColors; }
+  void SetFrameLineColor(platform::TColor Value) { FSettings.Look.FrameColors.LineColor = Value; }
+  void SetFrameShadowColor(platform::TColor Value) {
+    FSettings.Look.FrameColors.ShadowColor = Value;
+  }
+  void SetFrameHighlightColor(platform::TColor Value) {
+    FSettings.Look.FrameColors.HighlightColor = Value;
+  }
   // While set, Paint does nothing; a standalone scale clears it when its window is created.
   bool SuppressPaint() const { return FSuppressPaint; }
   // True until Loaded has run; while set Logarithmic is accepted without a range check.
@@ -290,37 +284,13 @@ class PLOTVANE_EXPORT TScale : public platform::TCustomControl {
   void SetMargin(int& Field, int Value);
   void CopyDateFormat(const TDTLabel& Source);
 
-  std::string FCaption;
-  int FCaptionPosX = 4;
-  int FCaptionPosY = 4;
-  platform::TAlignment FCaptionAlignment = platform::TAlignment::taCenter;
-  TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
-  platform::TColor FColorBackGnd = platform::clBtnFace;
-  platform::TColor FColorScale = platform::clBlack;
-  TColorScheme FColorScheme = TColorScheme::csBWG;
+  // Everything Assign copies as a whole (ScaleSettings.h).
+  TScaleSettings FSettings;
   std::unique_ptr<TDTLabel> FDateFormat;
-  int FDecPlaces = -2;
-  TFrameStyle FFrameStyle = TFrameStyle::fsLowered;
-  TFigType FLabelType = TFigType::ftNum;
-  bool FLogarithmic = false;
-  int FMarginTop = 20;
-  int FMarginBottom = 20;
-  int FMarginLeft = 20;
-  int FMarginRight = 20;
-  int FMinTicks = 3;
-  double FRangeLow = 0.0;
-  double FRangeHigh = 100.0;
-  bool FShortTicks = true;
-  bool FShowBaseLine = true;
-  std::string FScaleInscript;
-  TScaleType FScaleType = TScaleType::sctXB;
-  bool FTransparent = false;
-  std::string FUserTickText;
 
   double FScaleFactor = 1.0;
   double FScaleOffset = 0.0;
   TTickRecord FTicks;
-  TFrameColors FFrameColors;
   bool FSuppressPaint = true;
   bool FLoadPending = true;
   bool FEmbedded = false;

@@ -13,44 +13,44 @@ constexpr double LogFloor = 1e-100;
 }  // namespace
 
 void TScale::SetScaleType(TScaleType Value) {
-  if (Value == FScaleType) return;
-  FScaleType = Value;
+  if (Value == FSettings.Placement.ScaleType) return;
+  FSettings.Placement.ScaleType = Value;
   UpdateScaleMapping();
   RequestRepaint();
 }
 
 void TScale::SetCaption(const std::string& Value) {
-  FCaption = Value;
+  FSettings.Caption.Caption = Value;
   RequestRepaint();
 }
 
 void TScale::SetUserTickText(const std::string& Value) {
-  FUserTickText = Value;
+  FSettings.Labels.UserTickText = Value;
   RequestRepaint();
 }
 
 void TScale::SetScaleInscript(const std::string& Value) {
-  FScaleInscript = Value;
+  FSettings.Labels.ScaleInscript = Value;
   RequestRepaint();
 }
 
 void TScale::SetCaptionPosX(int Value) {
-  FCaptionPosX = Value;
+  FSettings.Caption.CaptionPosX = Value;
   RequestRepaint();
 }
 
 void TScale::SetCaptionPosY(int Value) {
-  FCaptionPosY = Value;
+  FSettings.Caption.CaptionPosY = Value;
   RequestRepaint();
 }
 
 void TScale::SetCaptionAlignment(platform::TAlignment Value) {
-  FCaptionAlignment = Value;
+  FSettings.Caption.CaptionAlignment = Value;
   RequestRepaint();
 }
 
 void TScale::SetCaptionAnchor(TScaleUnitAnchor Value) {
-  FCaptionAnchor = Value;
+  FSettings.Caption.CaptionAnchor = Value;
   RequestRepaint();
 }
 
@@ -61,69 +61,69 @@ void TScale::SetMargin(int& Field, int Value) {
 }
 
 void TScale::SetMarginTop(int Value) {
-  SetMargin(FMarginTop, Value);
+  SetMargin(FSettings.Placement.MarginTop, Value);
 }
 void TScale::SetMarginBottom(int Value) {
-  SetMargin(FMarginBottom, Value);
+  SetMargin(FSettings.Placement.MarginBottom, Value);
 }
 void TScale::SetMarginLeft(int Value) {
-  SetMargin(FMarginLeft, Value);
+  SetMargin(FSettings.Placement.MarginLeft, Value);
 }
 void TScale::SetMarginRight(int Value) {
-  SetMargin(FMarginRight, Value);
+  SetMargin(FSettings.Placement.MarginRight, Value);
 }
 
 // Equal bounds are pushed apart by one unit upwards, whichever bound was set, so the result may
 // be a descending range.
 void TScale::SetRangeHigh(double Value) {
-  FRangeHigh = Value;
-  if (FRangeHigh == FRangeLow) FRangeLow = Value + 1;
+  FSettings.Range.RangeHigh = Value;
+  if (FSettings.Range.RangeHigh == FSettings.Range.RangeLow) FSettings.Range.RangeLow = Value + 1;
   UpdateScaleMapping();
   RequestRepaint();
 }
 
 void TScale::SetRangeLow(double Value) {
-  FRangeLow = Value;
-  if (FRangeLow == FRangeHigh) FRangeHigh = Value + 1;
+  FSettings.Range.RangeLow = Value;
+  if (FSettings.Range.RangeLow == FSettings.Range.RangeHigh) FSettings.Range.RangeHigh = Value + 1;
   UpdateScaleMapping();
   RequestRepaint();
 }
 
 void TScale::SetDecPlaces(int Value) {
-  FDecPlaces = std::clamp(Value, -3, 12);
+  FSettings.Labels.DecPlaces = std::clamp(Value, -3, 12);
   UpdateScaleMapping();
   RequestRepaint();
 }
 
 void TScale::SetShowBaseLine(bool Value) {
-  FShowBaseLine = Value;
+  FSettings.Look.ShowBaseLine = Value;
   RequestRepaint();
 }
 
 void TScale::SetTransparent(bool Value) {
-  FTransparent = Value;
+  FSettings.Look.Transparent = Value;
   RequestRepaint();
 }
 
 // While the stored form is read the range may not be final yet, so the check waits for Loaded.
 void TScale::SetLogarithmic(bool Value) {
   if (!Value || FLoadPending) {
-    FLogarithmic = Value;
-  } else if (FRangeLow >= LogFloor && FRangeHigh >= LogFloor &&
-             FLabelType != TFigType::ftDateTime) {
-    FLogarithmic = true;
+    FSettings.Range.Logarithmic = Value;
+  } else if (FSettings.Range.RangeLow >= LogFloor && FSettings.Range.RangeHigh >= LogFloor &&
+             FSettings.Labels.LabelType != TFigType::ftDateTime) {
+    FSettings.Range.Logarithmic = true;
   }
   UpdateScaleMapping();
   RequestRepaint();
 }
 
 void TScale::SetLabelType(TFigType Value) {
-  FLabelType = Value;
+  FSettings.Labels.LabelType = Value;
   if (Value == TFigType::ftDateTime) {
-    FLogarithmic = false;
+    FSettings.Range.Logarithmic = false;
     UpdateScaleMapping();
   } else if (Value == TFigType::ftTime) {
-    FDecPlaces = 4;
+    FSettings.Labels.DecPlaces = 4;
   }
   RequestRepaint();
 }
@@ -134,43 +134,43 @@ void TScale::SetDateFormat(const TDTLabel* Value) {
 }
 
 void TScale::SetShortTicks(bool Value) {
-  if (Value == FShortTicks) return;
-  FShortTicks = Value;
+  if (Value == FSettings.Labels.ShortTicks) return;
+  FSettings.Labels.ShortTicks = Value;
   RequestRepaint();
 }
 
 void TScale::SetMinTicks(int Value) {
-  FMinTicks = Value == 0 ? 0 : std::clamp(Value, 2, 10);
+  FSettings.Labels.MinTicks = Value == 0 ? 0 : std::clamp(Value, 2, 10);
   RequestRepaint();
 }
 
 void TScale::SetColorBackGnd(platform::TColor Value) {
-  if (Value == FColorBackGnd) return;
-  FColorBackGnd = Value;
+  if (Value == FSettings.Look.ColorBackGnd) return;
+  FSettings.Look.ColorBackGnd = Value;
   RequestRepaint();
 }
 
 void TScale::SetColorScale(platform::TColor Value) {
-  if (Value == FColorScale) return;
-  FColorScale = Value;
+  if (Value == FSettings.Look.ColorScale) return;
+  FSettings.Look.ColorScale = Value;
   RequestRepaint();
 }
 
 void TScale::SetFrameStyle(TFrameStyle Value) {
-  if (Value == FFrameStyle) return;
-  FFrameStyle = Value;
+  if (Value == FSettings.Look.FrameStyle) return;
+  FSettings.Look.FrameStyle = Value;
   RequestRepaint();
 }
 
 void TScale::SetColorScheme(TColorScheme Value) {
-  if (Value == FColorScheme) return;
-  FColorScheme = Value;
+  if (Value == FSettings.Look.ColorScheme) return;
+  FSettings.Look.ColorScheme = Value;
   if (Value == TColorScheme::csBWG) {
-    FFrameColors.ShadowColor = 0x808080;
-    FFrameColors.HighlightColor = 0xFFFFFF;
+    FSettings.Look.FrameColors.ShadowColor = 0x808080;
+    FSettings.Look.FrameColors.HighlightColor = 0xFFFFFF;
   } else {
-    FFrameColors.ShadowColor = platform::clBtnShadow;
-    FFrameColors.HighlightColor = platform::clBtnHighlight;
+    FSettings.Look.FrameColors.ShadowColor = platform::clBtnShadow;
+    FSettings.Look.FrameColors.HighlightColor = platform::clBtnHighlight;
   }
   RequestRepaint();
 }

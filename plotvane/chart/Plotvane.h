@@ -667,7 +667,14 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // extension, a size past the picture bound (32767 pixels a side, 67108864 in all), a name with
   // a NUL character or that is not valid UTF-8, or a file that cannot be written; a failed save
   // leaves no file behind.
-  void SaveToFile(const std::string& FileName, int Width = 0, int Height = 0);
+  //
+  // At a Scale above 1 the file holds the chart at that resolution: Size(Width) x Size(Height)
+  // pixels of a platform::TDeviceScale of Scale, every pixel quantity (pens, marks, fonts,
+  // margins, offsets) through it, the picture the window of a screen of that ratio shows; a
+  // vector file is that drawing recorded on a page of the same size, in its pixels. The render
+  // events are raised with its canvas, whose pixels PassScale() tells. A Scale below 1, above 8
+  // or not a number throws EZRBPlotvaneError, as does a scaled picture past the bound.
+  void SaveToFile(const std::string& FileName, int Width = 0, int Height = 0, double Scale = 1);
   // Puts the picture SaveToFile would write on the clipboard.
   void CopyToClipboard(int Width = 0, int Height = 0);
   // The picture itself: Picture gets the control picture at that size. With a vector sink,
@@ -889,6 +896,10 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void RenderAtSize(int Width, int Height, const std::function<void()>& Draw);
   // The control picture into Picture, every call also to Sink when there is one.
   void ComposeWithSink(platform::TBitmap& Picture, platform::TVectorSink* Sink);
+  // The device picture at Scale into Picture, every call also to Sink when there is one; the
+  // device pictures of the window are as before afterwards.
+  void ComposeScaledWithSink(const platform::TDeviceScale& Scale, platform::TBitmap& Picture,
+                             platform::TVectorSink* Sink);
 
   // --- named series, legend, value readout, observer (PlotvaneSeries.cpp) ---
   std::unique_ptr<TLegend> MakeLegend();

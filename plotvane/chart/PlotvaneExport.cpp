@@ -1,6 +1,7 @@
 // Export: the chart drawn at any size into a picture file (raster or vector) or onto the
 // clipboard, by the same paint steps as the window gets, without touching the window.
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <string>
 #include <utility>
@@ -98,7 +99,42 @@ void TCustomPlotvane::RenderPicture(platform::TBitmap& Picture, int AWidth, int 
   RenderAtSize(AWidth, AHeight, [&] { ComposeWithSink(Picture, Sink); });
 }
 
-void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AHeight) {
+void TCustomPlotvane::ComposeScaledWithSink(const platform::TDeviceScale& Scale,
+                                            platform::TBitmap& Picture,
+                                            platform::TVectorSink* Sink) {
+  if (!FDeviceControlBitmap) FDeviceControlBitmap = std::make_unique<platform::TBitmap>();
+  if (!FDeviceChartBitmap) FDeviceChartBitmap = std::make_unique<platform::TBitmap>();
+  // The window's device picture stays the one it shows.
+  platform::TBitmap control, chart;
+  control.Assign(FDeviceControlBitmap.get());
+  chart.Assign(FDeviceChartBitmap.get());
+  const bool valid = FDevicePictureValid;
+  const TLiveness::TWatch alive = Watch();
+  struct TAtExit {
+    std::function<void()> Run;
+    ~TAtExit() { Run(); }
+  } restore{[&] {
+    if (alive.Dead()) return;
+    FDeviceControlBitmap->Canvas()->SetVectorSink(nullptr);
+    FDeviceChartBitmap->Canvas()->SetVectorSink(nullptr);
+    FDeviceControlBitmap->Assign(&control);
+    FDeviceChartBitmap->Assign(&chart);
+    FDevicePictureValid = valid;
+  }};
+  if (Sink != nullptr) {
+    FDeviceControlBitmap->Canvas()->SetVectorSink(Sink);
+    DrawAtScale(Scale, [&] {
+      const TChartArea area = PassArea();
+      FDeviceChartBitmap->Canvas()->SetVectorSink(Sink, platform::TPoint{area.Left, area.Top});
+    });
+  }
+  ComposeDevicePicture(Scale);
+  if (alive.Dead() || !FDevicePictureValid) return;
+  Picture.Assign(FDeviceControlBitmap.get());
+}
+
+void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AHeight,
+                                 double Scale) {
   // Never a file under another name than the one asked for.
   if (const std::string fault = platform::FileNameFault(FileName); !fault.empty())
     throw EZRBPlotvaneError("Cannot save the chart as \"" + platform::PrintableFileName(FileName) +
@@ -107,18 +143,52 @@ void TCustomPlotvane::SaveToFile(const std::string& FileName, int AWidth, int AH
   if (!platform::PictureFormatOf(FileName, format))
     throw EZRBPlotvaneError("Cannot save the chart as \"" + FileName +
                             "\": name a .png, .bmp, .jpg, .jpeg, .svg or .pdf file");
+  // A picture is never drawn below its logical size, nor beyond the largest device ratio.
+  if (!(Scale >= 1 && Scale <= platform::TDeviceScale::MaxRatio)) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, Scale).ptr;
+    throw EZRBPlotvaneError("Cannot save the chart at a scale of " + std::string(text, end) +
+                            ": the scale factor must be a number from 1 to 8");
+  }
+  const platform::TDeviceScale scale(Scale);
+  if (!scale.Identity()) {
+    // The picture's size at the scale, within the bound of every picture.
+    const long long w =
+        AWidth > 0 && AWidth != Width() ? std::max<long long>(AWidth, MinimumWidth()) : Width();
+    const long long h = AHeight > 0 && AHeight != Height()
+                            ? std::max<long long>(AHeight, MinimumHeight())
+                            : Height();
+    const long long pw = scale.Size(static_cast<int>(std::min<long long>(w, MaxWindowExtent)));
+    const long long ph = scale.Size(static_cast<int>(std::min<long long>(h, MaxWindowExtent)));
+    if (pw > MaxWindowExtent || ph > MaxWindowExtent || pw * ph > MaxWindowArea)
+      throw EZRBPlotvaneError("Cannot render the chart at " + std::to_string(pw) + " x " +
+                              std::to_string(ph) + " pixels: a picture has at most " +
+                              std::to_string(MaxWindowExtent) + " pixels a side and " +
+                              std::to_string(MaxWindowArea) + " pixels in all");
+  }
   // The render events of the export may destroy the chart; then nobody is left to tell.
   const TLiveness::TWatch alive = Watch();
   try {
     platform::TBitmap picture;
     if (platform::IsVectorFormat(format)) {
       RenderAtSize(AWidth, AHeight, [&] {
-        auto document = platform::CreateVectorDocument(FileName, format, Width(), Height());
-        ComposeWithSink(picture, document.get());
+        if (scale.Identity()) {
+          auto document = platform::CreateVectorDocument(FileName, format, Width(), Height());
+          ComposeWithSink(picture, document.get());
+          document->Finish();
+          return;
+        }
+        auto document = platform::CreateVectorDocument(FileName, format, scale.Size(Width()),
+                                                       scale.Size(Height()));
+        ComposeScaledWithSink(scale, picture, document.get());
         document->Finish();
       });
-    } else {
+    } else if (scale.Identity()) {
       RenderPicture(picture, AWidth, AHeight);
+      platform::WriteBitmapFile(picture, FileName, format);
+    } else {
+      RenderAtSize(AWidth, AHeight, [&] { ComposeScaledWithSink(scale, picture, nullptr); });
+      if (alive.Dead()) return;
       platform::WriteBitmapFile(picture, FileName, format);
     }
   } catch (const platform::EInvalidGraphic& e) {

@@ -458,3 +458,56 @@ TEST_F(ExportTest, PdfIsWritten) {
 
 }  // namespace
 }  // namespace zrb
+
+namespace zrb {
+namespace {
+
+// A picture at a scale is the chart drawn at that resolution, the picture the window of a screen
+// of that ratio shows, and the chart is as it was afterwards; its vector file has the detail of
+// that resolution on a page as large.
+TEST_F(ExportTest, AtAScaleThePictureIsTheDevicePictureAtThatRatio) {
+  platform::TBitmap control;
+  control.Assign(&Chart->ControlBitmap());
+  const TChartView view = Chart->CurrentView();
+  Chart->SaveToFile((Dir / "double.png").string(), 0, 0, 2);
+  EXPECT_EQ(Chart->Width(), 300);
+  EXPECT_EQ(Chart->CurrentView(), view);
+  EXPECT_TRUE(SamePixels(Chart->ControlBitmap(), control));
+  EXPECT_EQ(Chart->DevicePicture(), nullptr);
+
+  Chart->SetDeviceRatio(2);
+  Chart->Paint();
+  ASSERT_NE(Chart->DevicePicture(), nullptr);
+  const auto saved = Load(Dir / "double.png");
+  EXPECT_TRUE(SamePixels(*saved, *Chart->DevicePicture()));
+  // The window's device picture stays its own through an export of another size and scale.
+  platform::TBitmap device;
+  device.Assign(Chart->DevicePicture());
+  Chart->SaveToFile((Dir / "triple.bmp").string(), 200, 150, 3);
+  EXPECT_EQ(Load(Dir / "triple.bmp")->Width(), 600);
+  EXPECT_TRUE(SamePixels(*Chart->DevicePicture(), device));
+
+  Chart->SaveToFile((Dir / "double.svg").string(), 0, 0, 2);
+  const std::vector<TSvgElement> svg = ParseSvg(ReadFile(Dir / "double.svg"));
+  ASSERT_FALSE(svg.empty());
+  EXPECT_EQ(svg.front().Attrs.at("viewBox"), "0 0 600 400");
+}
+
+TEST_F(ExportTest, ScalesOutsideOneToEightAreRefusedByName) {
+  for (double scale : {0.0, -1.0, 0.5, 8.5, 1e300, std::nan(""), HUGE_VAL}) {
+    const fs::path file = Dir / "scaled.png";
+    try {
+      Chart->SaveToFile(file.string(), 0, 0, scale);
+      ADD_FAILURE() << scale << " was accepted";
+    } catch (const EZRBPlotvaneError& e) {
+      EXPECT_NE(std::string(e.what()).find("must be a number from 1 to 8"), std::string::npos)
+          << e.what();
+    }
+    EXPECT_FALSE(fs::exists(file)) << scale;
+  }
+  // Within the factor but past the picture bound at it.
+  EXPECT_THROW(Chart->SaveToFile((Dir / "huge.png").string(), 20000, 0, 2), EZRBPlotvaneError);
+}
+
+}  // namespace
+}  // namespace zrb

@@ -35,7 +35,8 @@ class LiveSkipIdentity : public testsupport::ShortcutChartTest {
   TOutcome Render(const TCustomPlotvane& Shown, bool Straightforward, bool Monochrome) {
     RenderShortcuts() = TRenderShortcuts::All(!Straightforward);
     TOutcome o;
-    o.Bitmap = std::make_unique<TBitmap>(301, 201);
+    const platform::TDeviceScale scale(Ratio);
+    o.Bitmap = std::make_unique<TBitmap>(scale.Size(301), scale.Size(201));
     auto& chart = const_cast<TCustomPlotvane&>(Shown);
     chart.OnBeforeRenderData = [&](platform::TObject*, platform::TCanvas* C, int, int) {
       o.Events.push_back("before " + std::to_string(C->Pen()->Width()));
@@ -44,7 +45,8 @@ class LiveSkipIdentity : public testsupport::ShortcutChartTest {
       o.Events.push_back("after " + std::to_string(C->Pen()->Width()) + " " +
                          std::to_string(C->Brush()->Color()));
     };
-    chart.RenderItems(*o.Bitmap->Canvas(), 0, 0, Monochrome, false);
+    chart.DrawAtScale(scale,
+                      [&] { chart.RenderItems(*o.Bitmap->Canvas(), 0, 0, Monochrome, false); });
     chart.OnBeforeRenderData = nullptr;
     chart.OnDataRendered = nullptr;
     const platform::TCanvas& c = *o.Bitmap->Canvas();
@@ -100,6 +102,9 @@ class LiveSkipIdentity : public testsupport::ShortcutChartTest {
       }
     }
   }
+
+  // The device ratio the data area is drawn at.
+  double Ratio = 1;
 };
 
 TEST_F(LiveSkipIdentity, InterleavedSeriesInEveryPenAndWindow) {
@@ -289,7 +294,12 @@ TEST_F(LiveSkipIdentity, ItemsReachingInFromJustOutside) {
     }
     Chart->AppendItem(Near(ikLineTo, 1010, 40));
     Chart->SetSingleLayerRange(1, 1000, 0, 1030, 100);
-    EXPECT_GT(ExpectSame("maker " + std::to_string(m)), 0) << m;
+    // At a device ratio pens, text, heads and offsets reach as many device pixels further.
+    for (double ratio : {1.0, 2.0, 3.0, 1.5}) {
+      Ratio = ratio;
+      EXPECT_GT(ExpectSame("maker " + std::to_string(m) + " at " + std::to_string(ratio)), 0) << m;
+    }
+    Ratio = 1;
   }
 }
 

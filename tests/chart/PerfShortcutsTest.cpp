@@ -35,6 +35,14 @@ class PerfShortcuts : public testsupport::ShortcutChartTest {
     C.RenderItems(*d.Bitmap->Canvas(), 0, 0, false, false);
     return d;
   }
+  // The data area of the device picture at ratio 2, where every pen is twice as wide.
+  static testsupport::TDrawn DrawAt2(TPlotvane& C) {
+    testsupport::TDrawn d;
+    d.Bitmap = std::make_unique<TBitmap>(601, 401);
+    C.DrawAtScale(platform::TDeviceScale(2),
+                  [&] { C.RenderItems(*d.Bitmap->Canvas(), 0, 0, false, false); });
+    return d;
+  }
 
   // A line through (X[i], Y[i]) on Layer, starting with a move.
   void Line(int Layer, platform::TColor Color, const std::vector<double>& X,
@@ -149,6 +157,8 @@ TEST_F(PerfShortcuts, EachShortcutAloneKeepsThePixels) {
           << "scene " << n << ", " << name << " alone";
     EXPECT_EQ("", testsupport::CompareWithItemByItem(*Chart, TRenderShortcuts{}, Draw))
         << "scene " << n << ", every shortcut";
+    EXPECT_EQ("", testsupport::CompareWithItemByItem(*Chart, TRenderShortcuts{}, DrawAt2))
+        << "scene " << n << ", every shortcut, at ratio 2";
     ++n;
   }
 }

@@ -2,13 +2,12 @@
 // stored layout, the published setters' rules, copying and destruction.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <type_traits>
 
 #include "ModelSupport.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Screen.h"
+#include "tests/support/SettingTable.h"
 
 namespace zrb {
 namespace {
@@ -310,84 +309,62 @@ TEST(ModelConstruction, AssignCopiesTheChartAndReportsToTheCopy) {
 // Every setting of the chart itself, each set away from its default on the source: the copy
 // takes the source's value. What the copy keeps of its own stays.
 TEST(ModelConstruction, AssignCopiesEverySettingAndKeepsItsOwn) {
-  const auto text = [](auto Value) {
-    if constexpr (std::is_enum_v<decltype(Value)>)
-      return std::to_string(static_cast<long long>(Value));
-    else
-      return std::to_string(Value);
-  };
-  struct TSetting {
-    const char* Name;
-    std::function<void(TPlotvane&)> Set;
-    std::function<std::string(const TPlotvane&)> Read;
-  };
-  // clang-format off
-#define ZRB_SETTING(Name, Value)                                      \
-  TSetting{#Name, [](TPlotvane& c) { c.Set##Name(Value); },           \
-           [&](const TPlotvane& c) { return text(c.Name()); }}
-  // clang-format on
-  const TSetting settings[] = {
-      ZRB_SETTING(AllocSize, 500),
-      ZRB_SETTING(CurrentLayer, 3),
-      ZRB_SETTING(DataColor, platform::clRed),
-      ZRB_SETTING(FillColor, platform::clBlue),
-      ZRB_SETTING(PenStyle, platform::TPenStyle::psDash),
-      ZRB_SETTING(LineWidth, 3),
-      ZRB_SETTING(ClassDefault, 7),
-      ZRB_SETTING(MarginLeft, 61),
-      ZRB_SETTING(MarginRight, 23),
-      ZRB_SETTING(MarginTop, 27),
-      ZRB_SETTING(MarginBottom, 45),
-      ZRB_SETTING(ShadowWidth, 4),
-      ZRB_SETTING(ChartFrameColor, platform::clRed),
-      ZRB_SETTING(ChartColor, platform::clYellow),
-      ZRB_SETTING(WindColor, platform::clGreen),
-      ZRB_SETTING(ShadowStyle, TShadowStyle::ssBox),
-      ZRB_SETTING(ShadowColor, platform::clNavy),
-      ZRB_SETTING(ShadowBakColor, platform::clMaroon),
-      ZRB_SETTING(GridStyle, GridStyleType::gsDotLines),
-      ZRB_SETTING(GridDx, 0.5),
-      ZRB_SETTING(GridDy, -2.0),
-      ZRB_SETTING(GridColor, platform::clPurple),
-      ZRB_SETTING(CaptionPosX, 7),
-      ZRB_SETTING(CaptionPosY, 9),
-      ZRB_SETTING(CaptionAlignment, TAlignment::taCenter),
-      ZRB_SETTING(CaptionAnchorHoriz, TCaptionAnchorHoriz::cahControlLeft),
-      ZRB_SETTING(CaptionAnchorVert, TCaptionAnchorVert::cavControlBottom),
-      ZRB_SETTING(TextBkStyle, TTextBkg::tbSolid),
-      ZRB_SETTING(TextBkColor, platform::clTeal),
-      ZRB_SETTING(TextAlignment, TAlignment::taLeftJustify),
-      ZRB_SETTING(Isometric, true),
-      ZRB_SETTING(AvoidDuplicateMarks, true),
+  using testsupport::SettingText;
+#define CASE(Name, Value) PLOTVANE_SETTING_CASE(TPlotvane, Name, Value)
+  const testsupport::TSettingCase<TPlotvane> cases[] = {
+      CASE(AllocSize, 500),
+      CASE(CurrentLayer, 3),
+      CASE(DataColor, platform::clRed),
+      CASE(FillColor, platform::clBlue),
+      CASE(PenStyle, platform::TPenStyle::psDash),
+      CASE(LineWidth, 3),
+      CASE(ClassDefault, 7),
+      CASE(MarginLeft, 61),
+      CASE(MarginRight, 23),
+      CASE(MarginTop, 27),
+      CASE(MarginBottom, 45),
+      CASE(ShadowWidth, 4),
+      CASE(ChartFrameColor, platform::clRed),
+      CASE(ChartColor, platform::clYellow),
+      CASE(WindColor, platform::clGreen),
+      CASE(ShadowStyle, TShadowStyle::ssBox),
+      CASE(ShadowColor, platform::clNavy),
+      CASE(ShadowBakColor, platform::clMaroon),
+      CASE(GridStyle, GridStyleType::gsDotLines),
+      CASE(GridDx, 0.5),
+      CASE(GridDy, -2.0),
+      CASE(GridColor, platform::clPurple),
+      CASE(CaptionPosX, 7),
+      CASE(CaptionPosY, 9),
+      CASE(CaptionAlignment, TAlignment::taCenter),
+      CASE(CaptionAnchorHoriz, TCaptionAnchorHoriz::cahControlLeft),
+      CASE(CaptionAnchorVert, TCaptionAnchorVert::cavControlBottom),
+      CASE(TextBkStyle, TTextBkg::tbSolid),
+      CASE(TextBkColor, platform::clTeal),
+      CASE(TextAlignment, TAlignment::taLeftJustify),
+      CASE(Isometric, true),
+      CASE(AvoidDuplicateMarks, true),
       {"Caption", [](TPlotvane& c) { c.SetCaption("copied"); },
        [](const TPlotvane& c) { return c.Caption(); }},
       {"TextFontStyle", [](TPlotvane& c) { c.SetTextFontStyle({platform::TFontStyle::fsBold}); },
-       [&](const TPlotvane& c) { return text(c.TextFontStyle().Bits()); }},
+       [](const TPlotvane& c) { return SettingText(c.TextFontStyle().Bits()); }},
       {"LayerVisible", [](TPlotvane& c) { c.SetLayerVisible(5, false); },
-       [&](const TPlotvane& c) { return text(c.LayerVisible(5)); }},
+       [](const TPlotvane& c) { return SettingText(c.LayerVisible(5)); }},
       // Last, so that the settings above repaint as they would.
-      ZRB_SETTING(AutoRedraw, false),
+      CASE(AutoRedraw, false),
   };
-#undef ZRB_SETTING
+#undef CASE
 
   const TPlotvane fresh(nullptr);
   TPlotvane source(nullptr);
-  for (const TSetting& s : settings)
-    s.Set(source);
   source.SetItemLimit(50);
   source.SetName("source");
-
   platform::TComponent owner(nullptr);
   TPlotvane copy(&owner);
   copy.SetName("copy");
   TChartObserver observer;
   copy.SetObserver(&observer);
-  copy.Assign(&source);
-  for (const TSetting& s : settings) {
-    SCOPED_TRACE(s.Name);
-    EXPECT_NE(s.Read(source), s.Read(fresh));  // the case tests something
-    EXPECT_EQ(s.Read(copy), s.Read(source));
-  }
+  testsupport::ExpectAssignCopiesEach<TPlotvane>(cases, source, copy, fresh);
   EXPECT_EQ(copy.ItemLimit(), 0);
   EXPECT_EQ(copy.Name(), "copy");
   EXPECT_EQ(copy.Owner(), &owner);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "plotvane/chart/Plotvane.h"
+#include "tests/support/SettingTable.h"
 
 namespace zrb {
 namespace {
@@ -171,6 +173,58 @@ TEST(ModelScaleProps, AssignCopiesValuesAndHandlerButNotTheLocation) {
 
   platform::TFont font;
   EXPECT_THROW(copy.Assign(&font), platform::EConvertError);
+}
+
+// Every value of an axis property object, each set away from its default on the source: the
+// copy takes the source's value, and keeps its own ScaleLocation.
+TEST(ModelScaleProps, AssignCopiesEveryValue) {
+  using testsupport::SettingText;
+#define CASE(Name, Value) PLOTVANE_SETTING_CASE(TScalePropsHoriz, Name, Value)
+  const testsupport::TSettingCase<TScalePropsHoriz> cases[] = {
+      CASE(CaptionPosX, 7),
+      CASE(CaptionPosY, -3),
+      CASE(CaptionAlignment, platform::TAlignment::taRightJustify),
+      CASE(CaptionAnchor, TScaleUnitAnchor::uaSclBotRgt),
+      CASE(ColorScale, platform::clRed),
+      CASE(DecPlaces, 5),
+      CASE(LabelType, TFigType::ftUserText),
+      CASE(MinTicks, 6),
+      CASE(RangeHigh, 20.0),
+      CASE(RangeLow, 2.0),
+      CASE(Logarithmic, true),  // after the range, which it needs above zero
+      CASE(MinRange, 0.5),
+      CASE(ShortTicks, false),
+      CASE(Visible, true),
+      {"Caption", [](TScalePropsHoriz& p) { p.SetCaption("volts"); },
+       [](const TScalePropsHoriz& p) { return p.Caption(); }},
+      {"ScaleInscript", [](TScalePropsHoriz& p) { p.SetScaleInscript("& V"); },
+       [](const TScalePropsHoriz& p) { return p.ScaleInscript(); }},
+      {"UserTickText", [](TScalePropsHoriz& p) { p.SetUserTickText("a|b"); },
+       [](const TScalePropsHoriz& p) { return p.UserTickText(); }},
+      {"ScaleType and ScalePos",
+       [](TScalePropsHoriz& p) {
+         p.SetScaleType(TScaleType::sctXB);
+         p.SetScalePos(25);
+       },
+       [](const TScalePropsHoriz& p) {
+         return SettingText(p.ScaleType()) + " " + SettingText(p.ScalePos());
+       }},
+      {"Loading", [](TScalePropsHoriz& p) { p.SetLoading(false); },
+       [](const TScalePropsHoriz& p) { return SettingText(p.Loading()); }},
+      {"DateFormat",
+       [](TScalePropsHoriz& p) { p.DateFormat()->SetDateOrder(TDateOrder::doYYMMDD); },
+       [](const TScalePropsHoriz& p) { return SettingText(p.DateFormat()->DateOrder()); }},
+      {"Font", [](TScalePropsHoriz& p) { p.Font()->SetHeight(-30); },
+       [](const TScalePropsHoriz& p) { return SettingText(p.Font()->Height()); }},
+  };
+#undef CASE
+
+  const TScalePropsHoriz fresh;
+  TScalePropsHoriz source;
+  source.SetScaleLocation(TScaleLocationHoriz::slTop);
+  TScalePropsHoriz copy;
+  testsupport::ExpectAssignCopiesEach<TScalePropsHoriz>(cases, source, copy, fresh);
+  EXPECT_EQ(copy.ScaleLocation(), TScaleLocationHoriz::slBottom);
 }
 
 TEST(ModelPropertyObjects, CrossHairLayerIsClampedAndAllSettersNotify) {

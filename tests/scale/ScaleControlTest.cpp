@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "ScaleHarness.h"
+#include "tests/support/SettingTable.h"
 
 namespace zrb::testing {
 namespace {
@@ -409,6 +411,55 @@ TEST_F(StandaloneScale, AssignCopiesTheListedState) {
   Scale.SetSuppressPaint(false);
   EXPECT_EQ(PaintsOf([&] { Scale.DateFormat()->SetTimeFormat(TTimeFormat::tfAMPM); }), 1);
   EXPECT_GT(sourceTicks, 0);
+}
+
+// Every setting of the scale, each set away from its default on the source: the copy takes the
+// source's value.
+TEST(ScaleAssign, CopiesEverySetting) {
+  using testsupport::SettingText;
+#define CASE(Name, Value) PLOTVANE_SETTING_CASE(TScale, Name, Value)
+  const testsupport::TSettingCase<TScale> cases[] = {
+      CASE(CaptionPosX, 9),
+      CASE(CaptionPosY, -2),
+      CASE(CaptionAlignment, platform::TAlignment::taLeftJustify),
+      CASE(CaptionAnchor, TScaleUnitAnchor::uaSclCenter),
+      CASE(ColorBackGnd, platform::clWhite),
+      CASE(ColorScale, platform::clRed),
+      CASE(ColorScheme, TColorScheme::csSystem),
+      CASE(FrameStyle, TFrameStyle::fsRaised),
+      CASE(DecPlaces, 3),
+      CASE(LabelType, TFigType::ftUserText),
+      CASE(MinTicks, 7),
+      CASE(ShortTicks, false),
+      CASE(ShowBaseLine, false),
+      CASE(Transparent, true),
+      CASE(RangeLow, 2.0),
+      CASE(RangeHigh, 50.0),
+      CASE(Logarithmic, true),  // after the range, which it needs above zero
+      CASE(ScaleType, ST::sctYL),
+      CASE(MarginTop, 11),
+      CASE(MarginBottom, 12),
+      CASE(MarginLeft, 13),
+      CASE(MarginRight, 14),
+      {"Caption", [](TScale& s) { s.SetCaption("cap"); },
+       [](const TScale& s) { return s.Caption(); }},
+      {"ScaleInscript", [](TScale& s) { s.SetScaleInscript("& s"); },
+       [](const TScale& s) { return s.ScaleInscript(); }},
+      {"UserTickText", [](TScale& s) { s.SetUserTickText("a|b"); },
+       [](const TScale& s) { return s.UserTickText(); }},
+      {"FrameLineColor", [](TScale& s) { s.SetFrameLineColor(platform::clBlue); },
+       [](const TScale& s) { return SettingText(s.FrameColors().LineColor); }},
+      {"DateFormat", [](TScale& s) { s.DateFormat()->SetMonthName(false); },
+       [](const TScale& s) { return SettingText(s.DateFormat()->MonthName()); }},
+  };
+#undef CASE
+
+  const TScale fresh(nullptr);
+  TScale source(nullptr);
+  TScale copy(nullptr);
+  testsupport::ExpectAssignCopiesEach<TScale>(cases, source, copy, fresh);
+  EXPECT_EQ(copy.ScaleFactor(), source.ScaleFactor());
+  EXPECT_EQ(copy.ScaleOffset(), source.ScaleOffset());
 }
 
 TEST_F(StandaloneScale, AssignFromOtherClassesFails) {

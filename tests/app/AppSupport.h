@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MainForm.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Screen.h"
+#include "tests/support/MessageCatcher.h"
 
 namespace app_testing {
 
@@ -18,16 +20,16 @@ class DemoWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
-    FPreviousBox = platform::SetMessageBoxHandler(
-        [this](const std::string& Text) { Messages.push_back(Text); });
+    FBoxes.emplace();
     Form = std::make_unique<TForm1>(nullptr);
   }
   void TearDown() override {
     Form.reset();
-    platform::SetMessageBoxHandler(FPreviousBox);
+    const std::vector<std::string> shown = FBoxes->Shown;
+    FBoxes.reset();
     platform::SetTextEngine(nullptr);
     // Nothing the window did may have ended in an error box.
-    EXPECT_TRUE(Messages.empty()) << Messages.front();
+    EXPECT_TRUE(shown.empty()) << shown.front();
   }
 
   zrb::TPlotvane& Chart() { return *Form->PV1; }
@@ -40,10 +42,9 @@ class DemoWindow : public ::testing::Test {
   }
 
   std::unique_ptr<TForm1> Form;
-  std::vector<std::string> Messages;
 
  private:
-  platform::TMessageBoxHandler FPreviousBox;
+  std::optional<testsupport::TMessageCatcher> FBoxes;
 };
 
 // The same window, shown once: the display list holds the start-up data.

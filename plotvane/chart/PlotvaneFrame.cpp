@@ -106,10 +106,27 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   Canvas.Pen()->SetColor(WindColor());
   const bool holeLeft = DataAreaFollows && FFrameHole.Open && &Canvas == FControlBitmap->Canvas() &&
                         Canvas.VectorSink() == nullptr;
-  if (holeLeft) {
+  // A device picture is shown only when its data area was drawn into it: its frame leaves the
+  // data area's picture out of the clear as well.
+  platform::TRect deviceHole{};
+  if (device && DataAreaFollows && Canvas.VectorSink() == nullptr && RenderShortcuts().FrameHole) {
+    const int cw = ChartBitmapWidth();
+    const int ch = BoundedHeightFor(cw, ChartBitmapHeight());
+    const auto inX = [&](long long V) {
+      return static_cast<int>(std::clamp<long long>(V, 0, g.Width));
+    };
+    const auto inY = [&](long long V) {
+      return static_cast<int>(std::clamp<long long>(V, 0, g.Height));
+    };
+    deviceHole = platform::TRect{inX(g.Area.Left), inY(g.Area.Top),
+                                 inX(static_cast<long long>(g.Area.Left) + cw),
+                                 inY(static_cast<long long>(g.Area.Top) + ch)};
+  }
+  if (device) Canvas.Pen()->SetWidth(1);
+  if (holeLeft || deviceHole.Left < deviceHole.Right) {
     // The same pixels as the rectangle below, but for the hole, which the chart picture fills.
-    const int w = ControlBitmap().Width(), h = ControlBitmap().Height();
-    const platform::TRect& o = FFrameHole.Rect;
+    const int w = PassControlBitmap().Width(), h = PassControlBitmap().Height();
+    const platform::TRect& o = holeLeft ? FFrameHole.Rect : deviceHole;
     Canvas.FillRect(platform::Rect(0, 0, w, o.Top));
     Canvas.FillRect(platform::Rect(0, o.Bottom, w, h));
     Canvas.FillRect(platform::Rect(0, o.Top, o.Left, o.Bottom));
@@ -286,9 +303,23 @@ void TCustomPlotvane::DrawChartBackground(TCanvas& Canvas, int OffsetX, int Offs
 
   TBakGndImg& image = *BackGroundImg();
   const auto plain = [&] {
-    // The outline is a line of its own width; a logical picture keeps the canvas's.
-    if (!scale.Identity()) Canvas.Pen()->SetWidth(scale.Hairline(TPenStyle::psSolid));
-    Canvas.Rectangle(OffsetX, OffsetY, SaturatingAdd(OffsetX, w), SaturatingAdd(OffsetY, h));
+    const int x2 = SaturatingAdd(OffsetX, w), y2 = SaturatingAdd(OffsetY, h);
+    if (scale.Identity()) {
+      Canvas.Rectangle(OffsetX, OffsetY, x2, y2);
+      return;
+    }
+    // The fill with a one-pixel outline, then the outline at its own width along the same path:
+    // a wide pen's rectangle would fill its inside as a region, at many times the cost.
+    Canvas.Pen()->SetWidth(1);
+    Canvas.Rectangle(OffsetX, OffsetY, x2, y2);
+    const int hairline = scale.Hairline(TPenStyle::psSolid);
+    if (hairline == 1 || w < 2 || h < 2) return;
+    Canvas.Pen()->SetWidth(hairline);
+    Canvas.MoveTo(OffsetX, OffsetY);
+    Canvas.LineTo(x2 - 1, OffsetY);
+    Canvas.LineTo(x2 - 1, y2 - 1);
+    Canvas.LineTo(OffsetX, y2 - 1);
+    Canvas.LineTo(OffsetX, OffsetY);
   };
 
   if (image.Name().empty()) {

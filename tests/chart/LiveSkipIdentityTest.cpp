@@ -66,18 +66,8 @@ class LiveSkipIdentity : public testsupport::ShortcutChartTest {
     const std::int64_t before = ItemsPassedOver();
     const TOutcome fast = Render(*Shown, false, Monochrome);
     const std::int64_t passed = ItemsPassedOver() - before;
-    int differences = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < slow.Bitmap->Height(); ++y) {
-      for (int x = 0; x < slow.Bitmap->Width(); ++x) {
-        if (slow.Bitmap->Pixel(x, y) == fast.Bitmap->Pixel(x, y)) continue;
-        if (differences++ == 0) {
-          firstX = x;
-          firstY = y;
-        }
-      }
-    }
-    EXPECT_EQ(differences, 0) << What << ": first difference at (" << firstX << ", " << firstY
-                              << ")";
+    const testsupport::TPixelDifference d = testsupport::ComparePixels(*slow.Bitmap, *fast.Bitmap);
+    EXPECT_TRUE(d.Same()) << What << ": " << d.Text("item by item", "with the shortcuts");
     EXPECT_EQ(slow.BrushColor, fast.BrushColor) << What;
     EXPECT_EQ(slow.BrushStyle, fast.BrushStyle) << What;
     EXPECT_EQ(slow.FontColor, fast.FontColor) << What;

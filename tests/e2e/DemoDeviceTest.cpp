@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,36 +51,22 @@ struct TBlocks {
   double UniformShare() const { return Ink == 0 ? 1.0 : static_cast<double>(Uniform) / Ink; }
 };
 
-// The demo at one ratio, shown on a display, its chart's top-left corner on the screen.
+// The demo at one ratio, shown in a session, its chart's top-left corner on the screen.
 class TDemoAt {
  public:
-  TDemoAt(const std::string& Display, int Ratio, const std::filesystem::path& Shot)
-      : FDisplay(Display), FRatio(Ratio) {
-    FProgram = std::make_unique<testsupport::Process>(
-        std::vector<std::string>{"env", "QT_SCALE_FACTOR=" + std::to_string(Ratio),
-                                 PLOTVANE_DEMO_PROGRAM},
-        Display);
-    std::string id;
-    for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
-      std::istringstream found(testsupport::Output(
-          {"xdotool", "search", "--onlyvisible", "--name", "^Dual Plotvane Layers$"}, Display));
-      found >> id;
-      if (id.empty()) Pause(100);
-    }
+  TDemoAt(testsupport::TWindowSession& Session, int Ratio, const std::string& Shot)
+      : FRatio(Ratio) {
+    Session.Start({"env", "QT_SCALE_FACTOR=" + std::to_string(Ratio), PLOTVANE_DEMO_PROGRAM});
+    const std::string id = Session.FindWindow("^Dual Plotvane Layers$");
     if (id.empty()) return;
     // The window of ratio 2 is larger than the display's usual corner leaves room for.
-    testsupport::Run({"xdotool", "windowmove", "--sync", id, "0", "0"}, Display);
-    std::istringstream geometry(
-        testsupport::Output({"xdotool", "getwindowgeometry", "--shell", id}, Display));
-    for (std::string line; std::getline(geometry, line);) {
-      const auto eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      if (line.substr(0, eq) == "X") FX = std::stoi(line.substr(eq + 1));
-      if (line.substr(0, eq) == "Y") FY = std::stoi(line.substr(eq + 1)) + ChartTop * Ratio;
-    }
+    testsupport::Run({"xdotool", "windowmove", "--sync", id, "0", "0"}, Session.Display());
+    const testsupport::TWindowGeometry g = Session.Geometry(id);
+    FX = g.X;
+    FY = g.Y + ChartTop * Ratio;
     // The first picture is complete once both curves are on the screen.
     for (int attempt = 0; attempt < 50; ++attempt) {
-      FShot = std::make_unique<Screenshot>(Display, Shot.string());
+      FShot = std::make_unique<Screenshot>(Session.Shoot(Shot));
       if (Count(Navy) > 500 * Ratio && Count(Red) > 500 * Ratio) {
         FReady = true;
         return;
@@ -135,28 +120,24 @@ class TDemoAt {
     return n;
   }
 
-  std::string FDisplay;
   int FRatio;
-  std::unique_ptr<testsupport::Process> FProgram;
   std::unique_ptr<Screenshot> FShot;
   int FX = 0, FY = 0;
   bool FReady = false;
 };
 
 TEST(DemoDevicePixels, AtRatioTwoLinesAndTextAreDrawnAtDeviceResolution) {
-  const std::filesystem::path dir =
-      std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-artifacts" / "demo-device";
-  std::filesystem::create_directories(dir);
   // Room for the window at ratio 2 (1546 x 1460 device pixels).
-  testsupport::VirtualDisplay display("1600x1500x24");
+  testsupport::TWindowSession session(
+      std::filesystem::path(PLOTVANE_BINARY_DIR) / "e2e-artifacts" / "demo-device", "1600x1500x24");
   std::map<std::string, TBlocks> logical;
   {
-    TDemoAt one(display.Name(), 1, dir / "ratio-1.png");
+    TDemoAt one(session, 1, "ratio-1");
     ASSERT_TRUE(one.Ready()) << "the demo at ratio 1 never showed both curves";
     for (const TRegion& region : Regions)
       logical[region.Name] = one.Blocks(region);
   }
-  TDemoAt two(display.Name(), 2, dir / "ratio-2.png");
+  TDemoAt two(session, 2, "ratio-2");
   ASSERT_TRUE(two.Ready()) << "the demo at ratio 2 never showed both curves";
   for (const TRegion& region : Regions) {
     SCOPED_TRACE(region.Name);

@@ -184,9 +184,10 @@ int LogReader::WaitFor(const std::string& Line, std::size_t From, bool Prefix,
   return -1;
 }
 
-TWindowSession::TWindowSession(std::filesystem::path OutputDir) : FDir(std::move(OutputDir)) {
+TWindowSession::TWindowSession(std::filesystem::path OutputDir, const std::string& Screen)
+    : FDir(std::move(OutputDir)) {
   std::filesystem::create_directories(FDir);
-  FDisplay = std::make_unique<VirtualDisplay>();
+  FDisplay = std::make_unique<VirtualDisplay>(Screen);
   Xdo({"mousemove", "5", "5"});
 }
 
@@ -202,6 +203,7 @@ std::string TWindowSession::FreshFile(const std::string& Name) const {
 }
 
 Process& TWindowSession::Start(const std::vector<std::string>& Argv) {
+  FProgram.reset();
   FProgram = std::make_unique<Process>(Argv, Display());
   return *FProgram;
 }

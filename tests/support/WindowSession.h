@@ -102,8 +102,10 @@ struct TWindowGeometry {
 // test leaves for a person to look at. The program ends before the display.
 class TWindowSession {
  public:
-  // Screenshots and logs go to OutputDir, which is made if need be.
-  explicit TWindowSession(std::filesystem::path OutputDir);
+  // Screenshots and logs go to OutputDir, which is made if need be; Screen is the display's
+  // size and depth as Xvfb takes it.
+  explicit TWindowSession(std::filesystem::path OutputDir,
+                          const std::string& Screen = "1280x1024x24");
   ~TWindowSession();
   TWindowSession(const TWindowSession&) = delete;
   TWindowSession& operator=(const TWindowSession&) = delete;
@@ -113,7 +115,7 @@ class TWindowSession {
   // A file of the output folder, removed if a former run left it.
   std::string FreshFile(const std::string& Name) const;
 
-  // Starts the program under test on the display.
+  // Starts the program under test on the display, after ending the one started before.
   Process& Start(const std::vector<std::string>& Argv);
   Process& Program() { return *FProgram; }
 

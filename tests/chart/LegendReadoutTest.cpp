@@ -10,6 +10,7 @@
 
 #include "RenderSupport.h"
 #include "plotvane/scale/DateTimeText.h"
+#include "tests/support/FixedText.h"
 #include "tests/support/PixelCompare.h"
 
 namespace zrb::rendertest {
@@ -25,7 +26,6 @@ constexpr TColor kText = 0x000000;  // the default font colour, clWindowText
 class LegendReadoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
     Chart = std::make_unique<TPlotvane>(nullptr);
     Chart->SetBounds(0, 0, 300, 200);
     Chart->SetMarginLeft(0);
@@ -35,10 +35,7 @@ class LegendReadoutTest : public ::testing::Test {
     Chart->SetSingleLayerRange(1, 0, 0, 300, 200);
     Chart->CreateWnd();
   }
-  void TearDown() override {
-    Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
-  }
+  void TearDown() override { Chart.reset(); }
 
   // "AB": a red line; "CDE": blue, a filled green patch and mark 7.
   void TwoSeries() {
@@ -65,7 +62,7 @@ class LegendReadoutTest : public ::testing::Test {
   std::unique_ptr<TPlotvane> Chart;
 
  private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
+  testsupport::TFixedTextScope FText;
 };
 
 TEST_F(LegendReadoutTest, TheLegendListsTheNamedSeriesWithTheirSamples) {

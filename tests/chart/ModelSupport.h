@@ -5,6 +5,7 @@
 
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FixedText.h"
 
 namespace zrb::testing {
 
@@ -14,10 +15,7 @@ namespace zrb::testing {
 // the machine.
 class TCountingPlotvane : public TPlotvane {
  public:
-  TCountingPlotvane()
-      : TPlotvane(nullptr),
-        FPreviousEngine(platform::SetTextEngine(platform::MakeFixedMetricsTextEngine())) {}
-  ~TCountingPlotvane() override { platform::SetTextEngine(FPreviousEngine); }
+  TCountingPlotvane() : TPlotvane(nullptr) {}
   void DrawChartBackground(platform::TCanvas& Canvas, int OffsetX, int OffsetY) override {
     ++Backgrounds;
     TPlotvane::DrawChartBackground(Canvas, OffsetX, OffsetY);
@@ -25,7 +23,7 @@ class TCountingPlotvane : public TPlotvane {
   int Backgrounds = 0;
 
  private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
+  testsupport::TFixedTextScope FText;
 };
 
 // A chart that may paint, the way a shown window makes it: the window is created, which clears

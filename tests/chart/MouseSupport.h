@@ -12,6 +12,7 @@
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Screen.h"
+#include "tests/support/FixedText.h"
 
 namespace zrb::mousetest {
 
@@ -38,7 +39,6 @@ class MouseTest : public ::testing::Test {
   static constexpr int kBottomEdge = 511;
 
   void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
     Chart = std::make_unique<zrb::testing::TCountingPlotvane>();
     Chart->SetBounds(0, 0, 765, 581);
     Chart->SetMarginLeft(100);
@@ -53,7 +53,6 @@ class MouseTest : public ::testing::Test {
   }
   void TearDown() override {
     Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
     platform::Screen().SetCursor(platform::crDefault);
   }
 
@@ -85,7 +84,7 @@ class MouseTest : public ::testing::Test {
   std::vector<std::string> Events;
 
  private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
+  testsupport::TFixedTextScope FText;
 };
 
 #define EXPECT_RANGE(Layer, ELoX, ELoY, EHiX, EHiY) \

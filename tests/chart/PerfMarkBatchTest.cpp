@@ -12,6 +12,7 @@
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FixedText.h"
 #include "tests/support/ShortcutCompare.h"
 
 namespace zrb {
@@ -51,7 +52,6 @@ void PrintTo(const TCase& C, std::ostream* Out) {
 class PerfMarkBatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
     Chart = std::make_unique<TPlotvane>(nullptr);
     Chart->SetBounds(0, 0, 160, 120);
     Chart->SetMarginLeft(20);
@@ -68,7 +68,6 @@ class PerfMarkBatch : public ::testing::Test {
   void TearDown() override {
     RenderShortcuts() = TRenderShortcuts{};
     Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
   }
 
   ItemRecord Mark(int Layer, int Type, TColor Color, TPenStyle Style, double X, double Y) {
@@ -141,7 +140,7 @@ class PerfMarkBatch : public ::testing::Test {
   std::unique_ptr<TPlotvane> Chart;
 
  private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
+  testsupport::TFixedTextScope FText;
 };
 
 class PerfMarkBatchCases : public PerfMarkBatch, public ::testing::WithParamInterface<TCase> {};

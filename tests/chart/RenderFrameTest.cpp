@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderSupport.h"
+#include "tests/support/FixedText.h"
 
 namespace zrb::rendertest {
 namespace {
@@ -20,7 +21,6 @@ using platform::TColor;
 class RenderFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
     Chart = std::make_unique<TPlotvane>(nullptr);
     Chart->SetBounds(0, 0, 300, 200);
     Chart->LayerScaleX(1)->SetVisible(false);
@@ -30,10 +30,7 @@ class RenderFrameTest : public ::testing::Test {
     Chart->SetSingleLayerRange(1, 0, 0, 230, 140);
     Chart->CreateWnd();
   }
-  void TearDown() override {
-    Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
-  }
+  void TearDown() override { Chart.reset(); }
   void Frame() { Chart->DrawControlFrame(*Chart->ControlBitmap().Canvas()); }
   TColor Control(int X, int Y) { return Chart->ControlBitmap().Pixel(X, Y); }
   TColor Data(int X, int Y) { return Chart->ChartBitmap().Pixel(X, Y); }
@@ -53,7 +50,7 @@ class RenderFrameTest : public ::testing::Test {
   std::unique_ptr<TPlotvane> Chart;
 
  private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
+  testsupport::TFixedTextScope FText;
 };
 
 TEST_F(RenderFrameTest, ShadowStripsAndOutlineByStyle) {

@@ -9,6 +9,7 @@
 
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FixedText.h"
 
 namespace zrb::rendertest {
 
@@ -52,7 +53,6 @@ inline ItemRecord Item2(std::uint8_t Kind, double PX, double PY, double PX2, dou
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FPreviousEngine = platform::SetTextEngine(platform::MakeFixedMetricsTextEngine());
     Chart = std::make_unique<TPlotvane>(nullptr);
     Chart->SetMarginLeft(0);
     Chart->SetMarginRight(0);
@@ -62,10 +62,7 @@ class RenderTest : public ::testing::Test {
     Chart->SetSingleLayerRange(1, 0, 0, 100, 100);
     Bitmap = std::make_unique<platform::TBitmap>(101, 101);
   }
-  void TearDown() override {
-    Chart.reset();
-    platform::SetTextEngine(FPreviousEngine);
-  }
+  void TearDown() override { Chart.reset(); }
 
   platform::TCanvas& Canvas() { return *Bitmap->Canvas(); }
   void Append(const ItemRecord& R) { Chart->AppendItem(R); }
@@ -78,7 +75,7 @@ class RenderTest : public ::testing::Test {
   std::unique_ptr<platform::TBitmap> Bitmap;
 
  private:
-  std::shared_ptr<platform::TTextEngine> FPreviousEngine;
+  testsupport::TFixedTextScope FText;
 };
 
 }  // namespace zrb::rendertest

@@ -1,5 +1,5 @@
 // A scale with random settings and range, drawn standalone (through its bitmap or directly) and
-// the way the chart drives it (embedded, through PaintOnce).
+// the way the chart drives it (embedded, through PaintOnce), at device ratios from 1 to 2.5 too.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "plotvane/scale/Scale.h"
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (++labels % 7 == 0) Label = std::string(static_cast<std::size_t>(labels % 40), 'x');
   };
   for (int n = 0; n < 64 && !in.Empty(); ++n) {
-    switch (in.Byte() % 28) {
+    switch (in.Byte() % 29) {
       case 0:
         scale.SetRangeLow(in.Value(scale.RangeLow(), scale.RangeHigh()));
         break;
@@ -115,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         break;
       case 26:
         scale.SetColorScheme(static_cast<TColorScheme>(in.Range(0, 1)));
+        break;
+      case 27:
+        scale.SetDeviceRatio(in.Range(0, 20) / 8.0);
         break;
       default:
         if (embedded)

@@ -169,6 +169,25 @@ TEST_F(ScaleDevice, AtAWholeRatioThePictureIsTheTwinsAndTheEventsStayLogical) {
   }
 }
 
+// A stand-alone scale told another ratio (its window moved to another screen) draws its next
+// picture at that ratio, and back at 1 draws its surface and offers no device picture.
+TEST_F(ScaleDevice, AStandaloneScaleFollowsTheRatioItIsTold) {
+  const TCase& numeric = Cases().front();
+  TDrawn moved(numeric, TScaleType::sctXB, false, false, 1, 2);
+  for (int r : {3, 2}) {
+    moved.Scale.SetDeviceRatio(r);
+    moved.Scale.PaintOnce();
+    TDrawn twin(numeric, TScaleType::sctXB, false, false, r, 1);
+    ASSERT_NE(moved.Scale.DevicePicture(), nullptr);
+    EXPECT_EQ(ColourDiff(*moved.Scale.DevicePicture(), twin.Shown()), "") << "r = " << r;
+  }
+  moved.Scale.SetDeviceRatio(1);
+  moved.Scale.PaintOnce();
+  TDrawn logical(numeric, TScaleType::sctXB, false, false, 1, 1);
+  EXPECT_EQ(moved.Scale.DevicePicture(), nullptr);
+  EXPECT_EQ(ColourDiff(moved.Scale.Surface(), logical.Shown()), "");
+}
+
 // At 1.5 every line is two device pixels wide and every tick of a kind equally long: nothing is
 // left half covered.
 TEST_F(ScaleDevice, AtOneAndAHalfLinesAndTicksKeepWholePixels) {

@@ -57,15 +57,27 @@ class TDemoAt {
   TDemoAt(testsupport::TWindowSession& Session, int Ratio, const std::string& Shot)
       : FRatio(Ratio) {
     Session.Start({"env", "QT_SCALE_FACTOR=" + std::to_string(Ratio), PLOTVANE_DEMO_PROGRAM});
-    const std::string id = Session.FindWindow("^Dual Plotvane Layers$");
+    // The window of the program before may linger a moment after it ended: only a window of
+    // this ratio's size is this program's.
+    std::string id;
+    for (int attempt = 0; attempt < 50 && id.empty(); ++attempt) {
+      id = Session.FindWindow("^Dual Plotvane Layers$");
+      if (!id.empty() && Session.Geometry(id).Width < ChartWidth * Ratio) {
+        id.clear();
+        Pause(100);
+      }
+    }
     if (id.empty()) return;
-    // The window of ratio 2 is larger than the display's usual corner leaves room for.
-    testsupport::Run({"xdotool", "windowmove", "--sync", id, "0", "0"}, Session.Display());
-    const testsupport::TWindowGeometry g = Session.Geometry(id);
-    FX = g.X;
-    FY = g.Y + ChartTop * Ratio;
     // The first picture is complete once both curves are on the screen.
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 75; ++attempt) {
+      // The window of ratio 2 is larger than the display's usual corner leaves room for.
+      testsupport::TWindowGeometry g = Session.Geometry(id);
+      if (g.X != 0 || g.Y != 0) {
+        testsupport::Run({"xdotool", "windowmove", "--sync", id, "0", "0"}, Session.Display());
+        g = Session.Geometry(id);
+      }
+      FX = g.X;
+      FY = g.Y + ChartTop * Ratio;
       FShot = std::make_unique<Screenshot>(Session.Shoot(Shot));
       if (Count(Navy) > 500 * Ratio && Count(Red) > 500 * Ratio) {
         FReady = true;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plotvane/chart/ChartArea.h"
 #include "plotvane/chart/Interaction.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/platform/Types.h"
@@ -71,17 +72,6 @@ struct TItemSettings {
   std::uint8_t LineWidth = 1;
   std::uint8_t ClassDefault = 0;
   bool operator==(const TItemSettings&) const = default;
-};
-
-// Where the data area lies: the margins from the control's edges, and the shadow, whose width
-// moves the data area's right and bottom edges in (see TChartArea).
-struct TMarginSettings {
-  int MarginLeft = 50;
-  int MarginRight = 10;
-  int MarginTop = 16;
-  int MarginBottom = 32;
-  int ShadowWidth = 0;
-  bool operator==(const TMarginSettings&) const = default;
 };
 
 // The colours of the control around and inside the data area, and its shadow's look.
@@ -154,7 +144,7 @@ struct TPaintSettings {
 // and what it keeps of its own (ItemLimit, which item classes are shown, the observer).
 struct TChartSettings {
   TItemSettings Items;
-  TMarginSettings Margins;
+  TMarginSettings Margins;  // beside the data area it places, in ChartArea.h
   TFrameSettings Frame;
   TGridSettings Grid;
   TCaptionSettings Caption;

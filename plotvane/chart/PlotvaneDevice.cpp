@@ -19,10 +19,12 @@ TPassGeometry TCustomPlotvane::PassGeometry() const {
   if (s.Identity()) return TPassGeometry{Width(), Height(), ShadowWidth(), ChartArea()};
   // The data area from the margins in device pixels, as ChartArea has it from the logical ones.
   const int w = s.Size(Width()), h = s.Size(Height()), sw = s.Length(ShadowWidth());
-  return TPassGeometry{
-      w, h, sw,
-      TChartArea{s.Length(MarginLeft()), s.Length(MarginTop()), w - s.Length(MarginRight()) - sw,
-                 h - s.Length(MarginBottom()) - sw}};
+  const TMarginSettings margins{.MarginLeft = s.Length(MarginLeft()),
+                                .MarginRight = s.Length(MarginRight()),
+                                .MarginTop = s.Length(MarginTop()),
+                                .MarginBottom = s.Length(MarginBottom()),
+                                .ShadowWidth = sw};
+  return TPassGeometry{w, h, sw, TChartArea::Within(w, h, margins)};
 }
 
 TBitmap& TCustomPlotvane::PassControlBitmap() {

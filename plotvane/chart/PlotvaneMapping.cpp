@@ -51,9 +51,7 @@ TAxisCoefficients AxisCoefficients(long double Lo, long double Hi, long double F
 }  // namespace
 
 TChartArea TCustomPlotvane::ChartArea() const {
-  return TChartArea{FSettings.Margins.MarginLeft, FSettings.Margins.MarginTop,
-                    Width() - FSettings.Margins.MarginRight - FSettings.Margins.ShadowWidth,
-                    Height() - FSettings.Margins.MarginBottom - FSettings.Margins.ShadowWidth};
+  return TChartArea::Within(Width(), Height(), FSettings.Margins);
 }
 
 void TCustomPlotvane::UpdateMapping() {

@@ -80,6 +80,8 @@ inline void ExportAndCheck(TFuzzInput& In, TPlotvane& C, bool Handlers) {
   const std::string name = ScratchDir() + "/" + names[In.Byte() % std::size(names)];
   const int w = In.OneIn(4) ? 0 : In.Range(0, 400);
   const int h = In.OneIn(4) ? 0 : In.Range(0, 300);
+  // Now and then at a resolution: 1.25 ... 3.
+  const double scale = In.OneIn(4) ? 1 + In.Range(1, 8) / 4.0 : 1.0;
   const zrb::TLiveness::TWatch alive = C.Watch();
   const TItemsSnapshot items(C);
   const zrb::TChartView view = C.CurrentView();
@@ -92,7 +94,7 @@ inline void ExportAndCheck(TFuzzInput& In, TPlotvane& C, bool Handlers) {
   std::remove(name.c_str());
   bool saved = false;
   try {
-    C.SaveToFile(name, w, h);
+    C.SaveToFile(name, w, h, scale);
     saved = true;
   } catch (const zrb::EZRBPlotvaneError&) {
   }
@@ -117,7 +119,11 @@ inline void ExportAndCheck(TFuzzInput& In, TPlotvane& C, bool Handlers) {
     Check(false, "export-reads-back", name + ": " + e.what());
     return;
   }
-  if (is("png") || is("bmp"))
+  if (scale != 1.0) {
+    const platform::TDeviceScale s(scale);
+    Check(file.Width() == s.Size(rendered.Width()) && file.Height() == s.Size(rendered.Height()),
+          "export-scaled-size", name + ": other size at a scale");
+  } else if (is("png") || is("bmp"))
     Check(SamePixels(file, rendered), "export-reads-back", name + ": other pixels");
   else
     Check(file.Width() == rendered.Width() && file.Height() == rendered.Height(),
@@ -481,6 +487,29 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, bool 
       case 51: {
         double xlo, ylo, xhi, yhi;
         C.GetDataExtents(layer, In.Amount(20), In.Amount(10), xlo, ylo, xhi, yhi);
+        break;
+      }
+      case 52: {
+        // A screen of another ratio: the device picture, where the chart draws one, has the
+        // device size, and the control's own picture stays what a logical paint draws.
+        const double ratio = In.Range(0, 28) / 8.0;
+        Did("device-ratio");
+        C.SetDeviceRatio(ratio);
+        C.Paint();
+        if (!Handlers && !alive.Dead()) {
+          if (const platform::TBitmap* d = C.DevicePicture()) {
+            const platform::TDeviceScale s(ratio);
+            Check(d->Width() == s.Size(C.Width()) && d->Height() == s.Size(C.Height()),
+                  "device-picture-size", "at " + std::to_string(ratio));
+          }
+          platform::TBitmap device;
+          device.Assign(&C.ControlBitmap());
+          C.SetDeviceRatio(1);
+          C.Paint();
+          Check(SamePixels(device, C.ControlBitmap()), "device-keeps-logical",
+                "the control's picture changed with the ratio");
+        }
+        if (!alive.Dead() && In.Bool()) C.SetDeviceRatio(1);
         break;
       }
       default: {

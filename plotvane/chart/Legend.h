@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "plotvane/chart/PassScale.h"
 #include "plotvane/chart/Series.h"
 #include "plotvane/platform/Classes.h"
 #include "plotvane/platform/Export.h"
@@ -51,12 +52,14 @@ class PLOTVANE_EXPORT TLegend : public platform::TPersistent {
   // The box for Series in a data area of AreaWidth x AreaHeight, in data-area pixels (right and
   // bottom exclusive); empty when the legend is hidden or no series has a name. Canvas measures
   // the names.
+  // At a Scale other than the identity, everything is in the pixels of a picture drawn at it:
+  // the area, the box, its padding, rows, samples, pens and font.
   platform::TRect Bounds(platform::TCanvas& Canvas, const std::vector<TSeries>& Series,
-                         int AreaWidth, int AreaHeight);
+                         int AreaWidth, int AreaHeight, const TPassScale& Scale = {});
   // Draws the legend with the data area's top-left corner at (OffsetX, OffsetY) of Canvas, and
-  // remembers its box for HitTest.
+  // remembers its box for HitTest (the logical box: a drawing at another scale leaves it).
   void Draw(platform::TCanvas& Canvas, const std::vector<TSeries>& Series, int OffsetX, int OffsetY,
-            int AreaWidth, int AreaHeight);
+            int AreaWidth, int AreaHeight, const TPassScale& Scale = {});
   // Whether data-area pixel (X, Y) lies in the box as it was last drawn.
   bool HitTest(int X, int Y) const;
 

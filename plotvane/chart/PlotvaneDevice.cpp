@@ -116,8 +116,8 @@ bool TCustomPlotvane::DrawsDevicePicture() const {
     const TScale& y = *FScaleY[static_cast<std::size_t>(n - 1)];
     if ((x.Visible() && AxisRaisesEvents(x)) || (y.Visible() && AxisRaisesEvents(y))) return false;
   }
-  // The legend and the value readout are drawn in logical pixels.
-  return !FLegend->Visible() && !FReadout->Enabled();
+  // The value readout is drawn over the logical picture on the window.
+  return !FReadout->Enabled();
 }
 
 const TBitmap* TCustomPlotvane::DevicePicture() {

@@ -67,8 +67,8 @@ void TCustomPlotvane::ClearSeries() {
 
 void TCustomPlotvane::DrawLegend(platform::TCanvas& Canvas, int OffsetX, int OffsetY) {
   if (!FLegend->Visible()) return;
-  const TChartArea area = ChartArea();
-  FLegend->Draw(Canvas, FSeries, OffsetX, OffsetY, area.SpanX(), area.SpanY());
+  const TChartArea area = PassArea();
+  FLegend->Draw(Canvas, FSeries, OffsetX, OffsetY, area.SpanX(), area.SpanY(), PassScale());
 }
 
 bool TCustomPlotvane::BeginLegendDrag(int X, int Y) {

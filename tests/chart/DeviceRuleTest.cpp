@@ -227,11 +227,33 @@ void LogAxis(TPlotvane& C, int K) {
   dotted.SetPosY(50);
 }
 
-const TScene kScenes[] = {{"demo-like lines and grid", Lines},
-                          {"marks", Marks},
-                          {"grid and area", Grid},
-                          {"text labels", Labels},
-                          {"logarithmic axis, item kinds, crosshairs", LogAxis}};
+void Legend(TPlotvane& C, int K) {
+  C.SetLineWidth(static_cast<std::uint8_t>(K));
+  C.SetDataColor(platform::clNavy);
+  C.AddSeries("Navy");
+  C.MoveTo(0, 10);
+  C.LineTo(100, 90);
+  C.SetDataColor(platform::clRed);
+  // A dotted pen of one pixel stays one device pixel.
+  C.SetLineWidth(1);
+  C.SetPenStyle(TPenStyle::psDot);
+  C.AddSeries("Dotted");
+  C.MoveTo(0, 90);
+  C.LineTo(100, 10);
+  C.Series(1).Mark = 16;
+  C.AddSeries("Filled");
+  C.Series(2).Filled = true;
+  C.Series(2).Line = true;
+  C.EndSeries();
+  ScaleFont(*C.Legend()->Font(), K);
+  C.Legend()->SetVisible(true);
+  C.Legend()->SetPos(12 * K, 9 * K);
+}
+
+const TScene kScenes[] = {
+    {"legend", Legend},      {"demo-like lines and grid", Lines},
+    {"marks", Marks},        {"grid and area", Grid},
+    {"text labels", Labels}, {"logarithmic axis, item kinds, crosshairs", LogAxis}};
 
 class DeviceRule : public ::testing::Test {
  protected:
@@ -286,7 +308,7 @@ TEST_F(DeviceRule, ProgramDrawingsLeaveTheEnlargingToTheWindowSystem) {
   chart->Paint();
   EXPECT_EQ(chart->DevicePicture(), nullptr);
   chart->OnDataRendered = nullptr;
-  chart->Legend()->SetVisible(true);
+  chart->ValueReadout()->SetEnabled(true);
   chart->Paint();
   EXPECT_EQ(chart->DevicePicture(), nullptr);
 }

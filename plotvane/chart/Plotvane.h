@@ -825,6 +825,9 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // The device picture at Scale: frame, data area, crosshairs, as ComposePicture composes the
   // control's own.
   void ComposeDevicePicture(const platform::TDeviceScale& Scale);
+  // Whether the control at Scale stays within the bound of every picture; a larger one is left
+  // to the window system to enlarge.
+  bool DevicePictureFits(const platform::TDeviceScale& Scale) const;
   // The ShowItems path for the device picture: its data area drawn again and put in.
   void RedrawDeviceDataArea();
   // The axes of the device frame.

@@ -330,7 +330,8 @@ void TCustomPlotvane::Paint() {
     const TLiveness::TWatch composing = Watch();
     ComposePicture(*Canvas());
     // Where the screen's device pixels are smaller, the picture the window shows.
-    if (!composing.Dead() && !DeviceScale().Identity() && DrawsDevicePicture())
+    if (!composing.Dead() && !DeviceScale().Identity() && DrawsDevicePicture() &&
+        DevicePictureFits(DeviceScale()))
       ComposeDevicePicture(DeviceScale());
   });
   if (!alive.Dead() && !FRepaintGate.Running()) SurfaceRedrawn();

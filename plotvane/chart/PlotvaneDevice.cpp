@@ -120,6 +120,11 @@ bool TCustomPlotvane::DrawsDevicePicture() const {
   return !FReadout->Enabled();
 }
 
+bool TCustomPlotvane::DevicePictureFits(const TDeviceScale& Scale) const {
+  const long long w = Scale.Size(Width()), h = Scale.Size(Height());
+  return w <= MaxWindowExtent && h <= MaxWindowExtent && w * h <= MaxWindowArea;
+}
+
 const TBitmap* TCustomPlotvane::DevicePicture() {
   if (!FDevicePictureValid || DeviceScale().Identity()) return nullptr;
   return FDeviceControlBitmap.get();

@@ -313,6 +313,20 @@ TEST_F(DeviceRule, ProgramDrawingsLeaveTheEnlargingToTheWindowSystem) {
   EXPECT_EQ(chart->DevicePicture(), nullptr);
 }
 
+// A device picture beyond the bound of every picture (32767 pixels a side) is not drawn; the
+// window system enlarges the control's own.
+TEST_F(DeviceRule, APictureBeyondTheBoundIsLeftToTheWindowSystem) {
+  auto chart = MakeChart(1, Lines);
+  chart->SetBounds(0, 0, 4200, 130);
+  chart->SetDeviceRatio(8);
+  chart->Paint();
+  EXPECT_EQ(chart->DevicePicture(), nullptr);
+  chart->SetDeviceRatio(2);
+  chart->Paint();
+  ASSERT_NE(chart->DevicePicture(), nullptr);
+  EXPECT_EQ(chart->DevicePicture()->Width(), 8400);
+}
+
 // At 1.5 each quantity is a whole number of device pixels: the data area's frame lies on whole
 // device columns and rows, a line two pixels wide is three device rows, and no colour appears that
 // the chart did not draw (a scaled finished picture would mix or double pixels unevenly).

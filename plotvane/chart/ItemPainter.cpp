@@ -253,8 +253,16 @@ void TItemPainter::Mark(const ItemRecord& It) {
   const TPoint a = FMap.Point(It.Layer, It.X, It.Y);
   if (TMarkOccupancy* table = FPass.Occupancy(); table && !table->Claim(a.X, a.Y, It.StyleByte))
     return;
+  LayOutMarkFont(It.StyleByte);
   DrawMark(FCanvas, It.StyleByte, a.X, a.Y, FScale.Drawing);
   FPass.SyncFontColor();
+}
+
+void TItemPainter::LayOutMarkFont(std::uint8_t MarkType) {
+  // A character mark writes in whatever font the canvas holds; one that was never laid out for
+  // the pass is, so the character is as large as the shapes around it.
+  if (MarkType < 52 || FScale.Drawing.Identity()) return;
+  if (FCanvas.Font()->DeviceScale().Identity()) FCanvas.Font()->ScaleToDevice(FScale.Drawing);
 }
 
 void TItemPainter::LineTo(const ItemRecord& It) {
@@ -472,6 +480,7 @@ void TItemPainter::ErrorBar(const ItemRecord& It) {
       Line({q.X, SaturatingAdd(a.Y, capFrom)}, {q.X, SaturatingAdd(a.Y, capTo)});
     }
   }
+  LayOutMarkFont(It.StyleByte);
   DrawMark(FCanvas, It.StyleByte, a.X, a.Y, FScale.Drawing);
   FPass.SyncFontColor();
 }

@@ -65,6 +65,8 @@ class TItemPainter {
   void RectPix(const ItemRecord& It);
   void ErrorBar(const ItemRecord& It);
 
+  // The canvas font of a character mark, laid out for the pass where it is a logical one.
+  void LayOutMarkFont(std::uint8_t MarkType);
   // A text item's font, Points in size, at the pass's scale.
   void LayOutTextFont(int Points);
 

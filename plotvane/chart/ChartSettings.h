@@ -140,8 +140,9 @@ struct TPaintSettings {
 
 // Every setting of the chart itself that Assign copies. Not here: what the chart owns as
 // objects (axes, property objects, crosshairs, text labels, the background picture, the joins),
-// the items, the mouse's flags and the mapping of each layer, which Assign copies on their own;
-// and what it keeps of its own (ItemLimit, which item classes are shown, the observer).
+// the items, and per layer whether the mouse acts on it and its mapping, which Assign copies on
+// their own; and what a copy keeps of its own (ItemLimit, which item classes are shown, the
+// observer).
 struct TChartSettings {
   TItemSettings Items;
   TMarginSettings Margins;  // beside the data area it places, in ChartArea.h

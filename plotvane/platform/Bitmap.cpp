@@ -45,6 +45,7 @@ TBitmap::~TBitmap() = default;
 void TBitmap::SetSize(int AWidth, int AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
+  if (FParent != nullptr) EndView();
   if (AWidth == FWidth && AHeight == FHeight) return;
   const std::size_t count = static_cast<std::size_t>(AWidth) * AHeight;
   auto store = std::make_shared<TStore>();
@@ -60,6 +61,43 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   FStore = std::move(store);
   FWidth = AWidth;
   FHeight = AHeight;
+  FStride = AWidth;
+  Touch();
+}
+
+void TBitmap::ViewOf(TBitmap& Parent, int Left, int Top, int Width, int Height) {
+  FParent = nullptr;
+  if (!FStore->Pixels.empty()) FStore = std::make_shared<TStore>();
+  const bool inside = Left >= 0 && Top >= 0 && Width >= 0 && Height >= 0 &&
+                      Left <= Parent.Width() - Width && Top <= Parent.Height() - Height;
+  if (!inside || &Parent == this || Parent.FParent != nullptr) {
+    FWidth = FHeight = FStride = 0;
+    Touch();
+    return;
+  }
+  FParent = &Parent;
+  FWidth = Width;
+  FHeight = Height;
+  FStride = Parent.FStride;
+  FViewOffset = static_cast<std::size_t>(Top) * static_cast<std::size_t>(FStride) +
+                static_cast<std::size_t>(Left);
+  Touch();
+}
+
+void TBitmap::EndView() {
+  auto store = std::make_shared<TStore>();
+  const std::size_t count = static_cast<std::size_t>(FWidth) * FHeight;
+  store->Pixels.resize(count == 0 ? 0 : count + kStaggerPixels);
+  store->Origin = count == 0 ? 0 : StaggeredOrigin(store->Pixels.data(), FSerial);
+  for (int y = 0; y < FHeight; ++y) {
+    const std::uint32_t* from = std::as_const(*this).ScanLine(y);
+    std::copy(from, from + FWidth,
+              store->Pixels.data() + store->Origin + static_cast<std::size_t>(y) * FWidth);
+  }
+  FParent = nullptr;
+  FViewOffset = 0;
+  FStore = std::move(store);
+  FStride = FWidth;
   Touch();
 }
 
@@ -78,10 +116,14 @@ void TBitmap::Own(bool Copy) {
 }
 
 void TBitmap::ShareFrom(const TBitmap& Source) {
-  if (&Source == this || Source.FStore == FStore) return;
-  if (Source.FWidth != FWidth || Source.FHeight != FHeight) {
-    SetSize(Source.FWidth, Source.FHeight);
-    std::copy(Source.Bits(), Source.Bits() + static_cast<std::size_t>(FWidth) * FHeight, Bits());
+  if (&Source == this || (FParent == nullptr && Source.FStore == FStore)) return;
+  if (Source.FWidth != FWidth || Source.FHeight != FHeight || FParent != nullptr ||
+      Source.FParent != nullptr) {
+    // Views hold no storage to share: their pixels are copied.
+    if (Source.FWidth != FWidth || Source.FHeight != FHeight)
+      SetSize(Source.FWidth, Source.FHeight);
+    for (int y = 0; y < FHeight; ++y)
+      std::copy(Source.ScanLine(y), Source.ScanLine(y) + FWidth, ScanLine(y));
     return;
   }
   std::shared_ptr<TStore> old = std::move(FStore);
@@ -93,7 +135,7 @@ void TBitmap::ShareFrom(const TBitmap& Source) {
 }
 
 void TBitmap::Discard() {
-  if (FStore.use_count() > 1) Own(false);
+  if (FParent == nullptr && FStore.use_count() > 1) Own(false);
 }
 
 TColor TBitmap::Pixel(int X, int Y) const {
@@ -112,24 +154,45 @@ void TBitmap::LoadFromFile(const std::string& FileName) {
   qt::TPicture picture = qt::ReadPictureFile(FileName);
   auto store = std::make_shared<TStore>();
   store->Pixels = std::move(picture.Pixels);
+  FParent = nullptr;
+  FViewOffset = 0;
   FStore = std::move(store);
   FWidth = picture.Width;
   FHeight = picture.Height;
+  FStride = FWidth;
   Touch();
 }
 
 void TBitmap::SaveToFile(const std::string& FileName) const {
-  qt::WritePictureFile(FileName, FWidth, FHeight, Bits());
+  if (FParent == nullptr) {
+    qt::WritePictureFile(FileName, FWidth, FHeight, Bits());
+    return;
+  }
+  TBitmap rows(FWidth, FHeight);
+  for (int y = 0; y < FHeight; ++y)
+    std::copy(ScanLine(y), ScanLine(y) + FWidth, rows.ScanLine(y));
+  qt::WritePictureFile(FileName, FWidth, FHeight, std::as_const(rows).Bits());
 }
 
 void TBitmap::Assign(const TPersistent* Source) {
   if (const auto* bitmap = dynamic_cast<const TBitmap*>(Source)) {
     if (bitmap == this) return;
+    FParent = nullptr;
+    FViewOffset = 0;
+    if (bitmap->FParent != nullptr) {
+      FWidth = FHeight = FStride = 0;
+      FStore = std::make_shared<TStore>();
+      SetSize(bitmap->FWidth, bitmap->FHeight);
+      for (int y = 0; y < FHeight; ++y)
+        std::copy(bitmap->ScanLine(y), bitmap->ScanLine(y) + FWidth, ScanLine(y));
+      return;
+    }
     FStore = std::make_shared<TStore>();
     FStore->Pixels = bitmap->FStore->Pixels;
     FStore->Origin = bitmap->FStore->Origin;
     FWidth = bitmap->FWidth;
     FHeight = bitmap->FHeight;
+    FStride = FWidth;
     Touch();
     return;
   }

@@ -99,6 +99,14 @@ void TCanvas::ApplyBrush() {
   }
 }
 
+void TCanvas::AssignState(const TCanvas& Source) {
+  FPen.Assign(&Source.FPen);
+  FBrush.Assign(&Source.FBrush);
+  FFont.Assign(&Source.FFont);
+  const TPoint at = Source.PenPos();
+  FDevice->MoveTo(at.X, at.Y);
+}
+
 void TCanvas::MoveTo(int X, int Y) {
   FDevice->MoveTo(X, Y);
 }
@@ -279,16 +287,21 @@ void Blit(TBitmap& Target, const TRect& DestRect, const TBitmap& Source, const T
   // Drawing a bitmap onto itself reads from a copy, so rows already written are not read again.
   std::vector<std::uint32_t> copy;
   const std::uint32_t* sourceBits = Source.Bits();
+  std::int64_t srcStride = Source.Stride();
   if (&Source == &Target) {
-    copy.assign(Source.Bits(), Source.Bits() + static_cast<std::size_t>(Source.Width()) *
-                                                   static_cast<std::size_t>(Source.Height()));
+    copy.resize(static_cast<std::size_t>(Source.Width()) *
+                static_cast<std::size_t>(Source.Height()));
+    for (int y = 0; y < Source.Height(); ++y)
+      std::copy(Source.ScanLine(y), Source.ScanLine(y) + Source.Width(),
+                copy.data() + static_cast<std::size_t>(y) * Source.Width());
     sourceBits = copy.data();
+    srcStride = Source.Width();
   }
   const std::int64_t srcWidth = Source.Width(), srcHeight = Source.Height();
   for (std::int64_t y = y0; y < y1; ++y) {
     const std::int64_t sy = st + sourceIndex(y - dt, dh, sh, mirrorY);
     if (sy < 0 || sy >= srcHeight) continue;
-    const std::uint32_t* srcRow = sourceBits + sy * srcWidth;
+    const std::uint32_t* srcRow = sourceBits + sy * srcStride;
     std::uint32_t* dstRow = Target.ScanLine(static_cast<int>(y));
     for (std::int64_t x = x0; x < x1; ++x) {
       const std::int64_t sx = columns[static_cast<std::size_t>(x - x0)];

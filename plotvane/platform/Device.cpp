@@ -65,7 +65,7 @@ inline void WithFillRop(TRop2 Rop, TBody&& Body) {
 void TDevice::PaintRegion(TSpanRegion& Region, std::uint32_t Source) {
   Region.Normalize();
   std::uint32_t* bits = Bits();
-  const std::size_t stride = static_cast<std::size_t>(Width());
+  const std::size_t stride = static_cast<std::size_t>(Stride());
   WithFillRop(FRop2, [&](auto rop) {
     for (const TSpan& s : Region.Spans()) {
       std::uint32_t* row = bits + static_cast<std::size_t>(s.Y) * stride;
@@ -83,11 +83,11 @@ void TDevice::PaintRect(std::int64_t Left, std::int64_t Top, std::int64_t Right,
   const std::int64_t y1 = std::min<std::int64_t>(Bottom, Height());
   if (x0 >= x1 || y0 >= y1) return;
   std::uint32_t* bits = Bits();
-  const std::size_t stride = static_cast<std::size_t>(Width());
+  const std::size_t stride = static_cast<std::size_t>(Stride());
   if (FRop2 == TRop2::CopyPen) {
     // Whole rows are one block of memory.
     const std::size_t width = static_cast<std::size_t>(x1 - x0);
-    if (width == stride) {
+    if (width == stride && static_cast<std::size_t>(Width()) == stride) {
       FillPixels(bits + static_cast<std::size_t>(y0) * stride,
                  static_cast<std::size_t>(y1 - y0) * stride, Source & kPixelMask);
       return;
@@ -116,7 +116,7 @@ bool TDevice::FillSquares(std::span<const TPoint> Centres, int Half) {
   const std::int64_t height = Height();
   if (width <= 0 || height <= 0) return true;
   std::uint32_t* bits = Bits();
-  const std::size_t stride = static_cast<std::size_t>(width);
+  const std::size_t stride = static_cast<std::size_t>(Stride());
   const std::uint32_t source = FPenPixel;
   // One dispatch on the raster operation for all squares; each square still passes every pixel
   // through it once, clipped to the bitmap as PaintRect clips.
@@ -158,7 +158,7 @@ void TDevice::FillRect(const TRect& R) {
   bottom = std::min<std::int64_t>(bottom, Height());
   if (left >= right || top >= bottom) return;
   std::uint32_t* bits = Bits();
-  const std::size_t stride = static_cast<std::size_t>(Width());
+  const std::size_t stride = static_cast<std::size_t>(Stride());
   const bool rowFills = FastPaths().RowCopies;
   for (std::int64_t y = top; y < bottom; ++y) {
     std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;

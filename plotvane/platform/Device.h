@@ -94,7 +94,7 @@ class TDevice {
   // Inline, as marks are drawn a pixel at a time.
   void SetPixel(int X, int Y, TColor Color) {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
-    Plot(Bits() + static_cast<std::size_t>(Y) * Width() + X, ColorRefToPixel(Color));
+    Plot(Bits() + static_cast<std::size_t>(Y) * Stride() + X, ColorRefToPixel(Color));
   }
   // COLORREF of a pixel; -1 outside the bitmap.
   TColor GetPixel(int X, int Y) const;
@@ -104,6 +104,7 @@ class TDevice {
   // not be folded away, and every pixel primitive asks for these.
   int Width() const { return FTarget.Width(); }
   int Height() const { return FTarget.Height(); }
+  int Stride() const { return FTarget.Stride(); }
   std::uint32_t* Bits() { return FTarget.Bits(); }
   void ChangePen(TDevicePenStyle Style, int Width, TColor Color);
   bool Wide() const { return FPenWidth > 1; }

@@ -88,7 +88,7 @@ TStepRange MinorRange(std::int64_t Start, std::int64_t D, std::int64_t N, std::i
 
 // Walks the visible pixels of the line A -> B and calls Plot(pixel pointer, step index).
 template <class TPlot>
-inline void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_t* Bits,
+inline void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, int Stride, std::uint32_t* Bits,
                      TPlot&& Plot) {
   const std::int64_t dx = B.X - A.X;
   const std::int64_t dy = B.Y - A.Y;
@@ -100,7 +100,7 @@ inline void WalkLine(TPoint64 A, TPoint64 B, int Width, int Height, std::uint32_
   const std::int64_t dMinor = xMajor ? dy : dx;
   const std::int64_t twoN = 2 * n;
   const std::int64_t twoD = 2 * dMinor;
-  const std::ptrdiff_t rowStep = Width;
+  const std::ptrdiff_t rowStep = Stride;
   const std::ptrdiff_t majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? rowStep : -rowStep);
   const std::ptrdiff_t minorStep = xMajor ? rowStep : 1;
 
@@ -200,7 +200,7 @@ inline void WithRop(TRop2 Rop, TBody&& Body) {
 // Draws the segments between consecutive points (and back to the first when Closed) with the
 // one-pixel pen, the dash pattern starting on and running on through the vertices.
 template <class TGetPoint>
-void StrokeSegments(std::uint32_t* Bits, int Width, int Height, const TStrokePen& Pen,
+void StrokeSegments(std::uint32_t* Bits, int Width, int Height, int Stride, const TStrokePen& Pen,
                     std::size_t Count, bool Closed, TGetPoint&& Get) {
   if (Count < 2 || Width <= 0 || Height <= 0) return;
   const std::size_t segments = Closed ? Count : Count - 1;
@@ -208,7 +208,7 @@ void StrokeSegments(std::uint32_t* Bits, int Width, int Height, const TStrokePen
     WithRop(Pen.Rop, [&](auto plot) {
       const std::uint32_t color = Pen.Color;
       for (std::size_t k = 0; k < segments; ++k)
-        WalkLine(Get(k), Get(k + 1 == Count ? 0 : k + 1), Width, Height, Bits,
+        WalkLine(Get(k), Get(k + 1 == Count ? 0 : k + 1), Width, Height, Stride, Bits,
                  [&](std::uint32_t* p, std::int64_t) { plot(p, color); });
     });
     return;
@@ -218,7 +218,7 @@ void StrokeSegments(std::uint32_t* Bits, int Width, int Height, const TStrokePen
     std::int64_t phase = 0;
     for (std::size_t k = 0; k < segments; ++k) {
       const TPoint64 a = Get(k), b = Get(k + 1 == Count ? 0 : k + 1);
-      WalkLine(a, b, Width, Height, Bits, [&](std::uint32_t* p, std::int64_t i) {
+      WalkLine(a, b, Width, Height, Stride, Bits, [&](std::uint32_t* p, std::int64_t i) {
         if (pattern[static_cast<std::size_t>((phase + i) % kPatternLength)])
           plot(p, Pen.Color);
         else if (Pen.Opaque)
@@ -243,7 +243,7 @@ TStrokePen TDevice::StrokePen() const {
 
 void TDevice::CosmeticPath(std::span<const TPoint64> Points, bool Closed) {
   if (FPenStyle == TDevicePenStyle::Null) return;
-  StrokeSegments(Bits(), Width(), Height(), StrokePen(), Points.size(), Closed,
+  StrokeSegments(Bits(), Width(), Height(), Stride(), StrokePen(), Points.size(), Closed,
                  [&](std::size_t k) { return Points[k]; });
 }
 
@@ -263,7 +263,7 @@ bool TDevice::Polyline(std::span<const TPoint> Points) {
   if (FPenStyle == TDevicePenStyle::Null) return true;
   if (!Wide()) {
     // Walk the points in place: a polyline of a million points needs no copy.
-    StrokeSegments(Bits(), Width(), Height(), StrokePen(), Points.size(), false,
+    StrokeSegments(Bits(), Width(), Height(), Stride(), StrokePen(), Points.size(), false,
                    [&](std::size_t k) {
                      return TPoint64{Points[k].X, Points[k].Y};
                    });

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plotvane/platform/Classes.h"
@@ -202,6 +203,9 @@ class PLOTVANE_EXPORT TCanvas : public TPersistent {
   const TBrush* Brush() const { return &FBrush; }
   const TFont* Font() const { return &FFont; }
   void SetFont(const TFont* Value) { FFont.Assign(Value); }
+  // Takes the pen, brush, font and pen position of Source, so that drawing here goes on as it
+  // would have gone on there.
+  void AssignState(const TCanvas& Source);
 
   void MoveTo(int X, int Y);
   // Covers its start pixel and leaves out its end pixel.
@@ -319,18 +323,40 @@ class PLOTVANE_EXPORT TBitmap : public TPersistent {
   TColor Pixel(int X, int Y) const;
   void SetPixel(int X, int Y, TColor Color);
 
-  // Row Y (0 <= Y < Height) of Width pixels, and all rows in one block; code that writes through
-  // them calls Touch.
-  std::uint32_t* ScanLine(int Y) { return Bits() + static_cast<std::size_t>(Y) * FWidth; }
+  // Row Y (0 <= Y < Height) of Width pixels; rows lie Stride pixels apart from the first one at
+  // Bits (Stride is Width except for a view). Code that writes through them calls Touch.
+  std::uint32_t* ScanLine(int Y) { return Bits() + static_cast<std::size_t>(Y) * FStride; }
   const std::uint32_t* ScanLine(int Y) const {
-    return Bits() + static_cast<std::size_t>(Y) * FWidth;
+    return Bits() + static_cast<std::size_t>(Y) * FStride;
   }
+  int Stride() const { return FStride; }
   // The writable pixels: storage shared with another bitmap (see ShareFrom) is copied first.
+  // Whatever the content stamp said of the pixels no longer holds.
   std::uint32_t* Bits() {
+    if (FParent != nullptr) return FParent->Bits() + FViewOffset;
     if (FStore.use_count() > 1) Own(true);
+    FStore->Stamp = 0;
     return FStore->Pixels.data() + FStore->Origin;
   }
-  const std::uint32_t* Bits() const { return FStore->Pixels.data() + FStore->Origin; }
+  const std::uint32_t* Bits() const {
+    if (FParent != nullptr) return std::as_const(*FParent).Bits() + FViewOffset;
+    return FStore->Pixels.data() + FStore->Origin;
+  }
+
+  // Makes this bitmap a view of the Width x Height pixels of Parent from (Left, Top), which must
+  // lie inside Parent: drawing on it draws on Parent's pixels, clipped to the view as to any
+  // bitmap of that size. Valid while Parent keeps its size; SetSize makes it a bitmap of its own
+  // again (keeping the pixels, as any resize does). A view is never shared or discarded.
+  void ViewOf(TBitmap& Parent, int Left, int Top, int Width, int Height);
+  bool IsView() const { return FParent != nullptr; }
+
+  // A mark the owner of the pixels may put on them (0: none), to know later that they still
+  // are what it drew: any writing access to the pixels clears it, and storage exchanged by
+  // Discard carries the mark it had when it was last this bitmap's.
+  void SetContentStamp(std::uint64_t Stamp) {
+    if (FParent == nullptr) FStore->Stamp = Stamp;
+  }
+  std::uint64_t ContentStamp() const { return FParent != nullptr ? 0 : FStore->Stamp; }
 
   // Takes the pixels of Source, of the same size, by sharing its storage until either bitmap is
   // written again: a picture shown 1:1 without a copy. What this bitmap held is kept as spare
@@ -341,9 +367,13 @@ class PLOTVANE_EXPORT TBitmap : public TPersistent {
   // storage of this bitmap's own without copying, so the pixels are undefined until drawn.
   void Discard();
 
-  // Counts every drawing call on the bitmap, so a window host can tell that its surface changed.
+  // Counts every drawing call on the bitmap (and on its views), so a window host can tell that
+  // its surface changed.
   std::uint64_t Generation() const { return FGeneration; }
-  void Touch() { ++FGeneration; }
+  void Touch() {
+    ++FGeneration;
+    if (FParent != nullptr) FParent->Touch();
+  }
 
   // Copies size and pixels of another TBitmap.
   void Assign(const TPersistent* Source) override;
@@ -358,10 +388,16 @@ class PLOTVANE_EXPORT TBitmap : public TPersistent {
     // While the storage is shared: what the bitmap that took it over gave up, for whichever of
     // the two writes first; so two bitmaps passing pictures on alternate between two blocks.
     std::shared_ptr<TStore> Spare;
+    std::uint64_t Stamp = 0;
   };
   // Shared storage exchanged for storage of this bitmap's own, its pixels copied if Copy.
   void Own(bool Copy);
+  // Back to pixels of this bitmap's own, as they are, when it was a view.
+  void EndView();
   std::shared_ptr<TStore> FStore;
+  int FStride = 0;
+  TBitmap* FParent = nullptr;
+  std::size_t FViewOffset = 0;
   unsigned FSerial;
   std::unique_ptr<TCanvas> FCanvas;
   std::uint64_t FGeneration = 0;

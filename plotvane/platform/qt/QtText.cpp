@@ -355,7 +355,7 @@ class TQtTextEngine final : public TTextEngine {
   void DrawDirect(TBitmap& Target, int X, int Y, const TFontEntry& Font, std::string_view Text,
                   TColor Ink, bool Opaque, TColor Background, int Width, const QRect& Area) {
     QImage image(reinterpret_cast<uchar*>(Target.Bits()), Target.Width(), Target.Height(),
-                 static_cast<qsizetype>(Target.Width()) * 4, QImage::Format_RGB32);
+                 static_cast<qsizetype>(Target.Stride()) * 4, QImage::Format_RGB32);
     {
       QPainter painter(&image);
       PaintText(painter, X, Y, Font, Text, Ink, Opaque, Background, Width);

@@ -1,10 +1,12 @@
 #include "plotvane/chart/FramePicture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
+#include "plotvane/chart/RenderShortcuts.h"
 
 namespace zrb {
 
@@ -35,9 +37,20 @@ void TTickLabelRelay::operator()(platform::TObject*, TScaleType ScaleType, doubl
     Chart->OnBeforeTickLabel(Chart, ScaleType, CurrentTickPos, TickLabel);
 }
 
+std::uint64_t NewContentStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+void TFramePicture::NoteInPlace(std::uint64_t Stamp, const platform::TRect& Hole) {
+  FInPlace[1] = FInPlace[0];
+  FInPlace[0] = TInPlace{Stamp, Hole};
+}
+
 void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame,
                          const std::array<TScale*, FrameAxes>& Axes,
                          const platform::TRect& Unkept) {
+  FInPlace = {};
   FKey = Key;
   FUnkept = Unkept;
   for (std::size_t k = 0; k < Axes.size(); ++k)
@@ -76,11 +89,20 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
   const int holeBottom = std::clamp(Hole.Bottom, holeTop, h);
   const int holeLeft = std::clamp(Hole.Left, 0, w);
   const int holeRight = std::clamp(Hole.Right, holeLeft, w);
+  FHole = Hole;
+  // Storage that still holds the picture around this hole from an earlier paint keeps it.
+  const std::uint64_t stamp = Frame.ContentStamp();
+  bool inPlace = false;
+  for (const TInPlace& note : FInPlace)
+    inPlace = inPlace || (stamp != 0 && note.Stamp == stamp && note.Hole == Hole);
+  if (inPlace && RenderShortcuts().FrameInPlace) {
+    RestoreCanvas(Frame);
+    return true;
+  }
   // Put back whole, the frame covers every pixel: storage the picture shares with the window is
   // exchanged rather than copied first.
   if (holeTop == holeBottom || holeLeft == holeRight) Frame.Discard();
   Frame.Touch();
-  FHole = Hole;
   const auto copy = [&](int Y, int X1, int X2) {
     if (X2 > X1)
       std::memcpy(Frame.ScanLine(Y) + X1, FPicture.ScanLine(Y) + X1,
@@ -94,6 +116,11 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
       copy(y, holeRight, w);
     }
   }
+  RestoreCanvas(Frame);
+  return true;
+}
+
+void TFramePicture::RestoreCanvas(platform::TBitmap& Frame) const {
   platform::TCanvas& c = *Frame.Canvas();
   c.SetFont(&FFont);
   c.Pen()->SetColor(FPenColor);
@@ -103,7 +130,6 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
   c.Brush()->SetColor(FBrushColor);
   c.Brush()->SetStyle(FBrushStyle);
   c.MoveTo(FPenPos.X, FPenPos.Y);
-  return true;
 }
 
 void TFramePicture::Settle(platform::TBitmap& Frame, const platform::TRect& Covered) {

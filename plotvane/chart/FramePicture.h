@@ -77,13 +77,22 @@ class TFramePicture {
   // covers in full afterwards, and leaves its canvas as the drawing left it; false (and nothing
   // done) when Frame is not of the kept size or Hole does not take in the unkept rectangle.
   bool Restore(platform::TBitmap& Frame, const platform::TRect& Hole);
+  // The canvas state the drawing left, onto Frame's canvas.
+  void RestoreCanvas(platform::TBitmap& Frame) const;
   // After Restore with a hole: puts back the kept pixels of the hole that Covered leaves out.
   void Settle(platform::TBitmap& Frame, const platform::TRect& Covered);
   // A frame drawn in full leaves no hole to settle. The kept picture stays: it is valid whenever
   // the key is equal again.
   void DropHole() { FHole = platform::TRect{}; }
   // The kept picture is not to be put back again.
-  void Forget() { FValid = false; }
+  void Forget() {
+    FValid = false;
+    FInPlace = {};
+  }
+  bool Valid() const { return FValid; }
+  // Notes that the pixel storage carrying content stamp Stamp holds this picture outside Hole,
+  // as a paint left it; Restore into that storage with that hole then leaves the pixels be.
+  void NoteInPlace(std::uint64_t Stamp, const platform::TRect& Hole);
 
  private:
   bool FValid = false;
@@ -101,6 +110,15 @@ class TFramePicture {
   // The part of the frame the last Restore left to the data area's picture.
   platform::TRect FHole;
   platform::TRect FUnkept;
+  // The control picture alternates between two blocks of storage (see TBitmap::ShareFrom).
+  struct TInPlace {
+    std::uint64_t Stamp = 0;
+    platform::TRect Hole;
+  };
+  std::array<TInPlace, 2> FInPlace{};
 };
+
+// A content stamp no picture has carried before.
+std::uint64_t NewContentStamp();
 
 }  // namespace zrb

@@ -434,8 +434,16 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   void SetTextAlignment(platform::TAlignment Value);
 
   // The off-screen pictures: the data area, the whole control, the background picture file.
-  platform::TBitmap& ChartBitmap() { return *FChartBitmap; }
-  platform::TBitmap& ControlBitmap() { return *FControlBitmap; }
+  // Handed out, the first two are up to date and stay so: every paint draws them both from then
+  // on (until then a full paint may draw the data area straight into the control picture).
+  platform::TBitmap& ChartBitmap() {
+    PicturesHandedOut();
+    return *FChartBitmap;
+  }
+  platform::TBitmap& ControlBitmap() {
+    PicturesHandedOut();
+    return *FControlBitmap;
+  }
   platform::TBitmap& BackgroundBitmap() { return *FBackgroundBitmap; }
 
   // Raised with this chart as Sender for every tick and label of its scales.
@@ -866,6 +874,31 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // The X scales of layers 1 to 16, then the Y scales.
   std::array<TScale*, 32> FrameAxesInOrder();
   std::unique_ptr<TFramePicture> FFramePicture;
+
+  // --- the data area drawn straight into the control picture (PlotvaneDataArea.cpp) ---
+  void PicturesHandedOut();
+  // Whether this composition may draw the data area in place: nothing during it calls a
+  // program's code or can see the chart picture, and the picture lies inside the control's.
+  bool DataAreaInPlace();
+  // Whether a handler can run, or see the chart picture, while the data area is drawn.
+  bool DataAreaObservable() const;
+  void DrawDataAreaInPlace();
+  // The chart picture brought up to date from the control picture when the last paint drew it
+  // there; to be called before anything resizes, redraws or hands out either picture.
+  void ChartPictureBack();
+  // Before the chart picture is drawn again on its own: what it held before matters only where
+  // something can observe the drawing.
+  void RedrawingChartPicture();
+  // Notes that the control picture's storage holds the frame just kept or put back.
+  void NoteFrameInPlace();
+  std::unique_ptr<platform::TBitmap> FDataAreaView;
+  bool FPicturesHandedOut = false;
+  // The last full paint drew the data area into the control picture, at FChartPictureAt, and
+  // FChartBitmap (of the right size) is yet to receive it.
+  bool FChartPictureInControl = false;
+  platform::TPoint FChartPictureAt;
+  // This composition's frame came from (or went into) the kept frame picture.
+  bool FFrameFromPicture = false;
 
   // --- re-entry from event handlers ---
   TRepaintGate FRepaintGate;

@@ -341,9 +341,12 @@ void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   const TLiveness::TWatch alive = Watch();
   // The control's own picture is logical; its own pixel distances are the drawing units'.
   FPassScale = PassScaleFor(platform::TDeviceScale());
+  const bool inPlace = DataAreaInPlace();
+  if (!inPlace) ChartPictureBack();
   // Every pixel of the control picture is drawn anew: the storage it shares with the window
   // since the last paint is exchanged without a copy, and a frame drawn in full leaves out of
   // its clear what the chart picture covers.
+  FChartPictureInControl = false;
   FControlBitmap->Discard();
   BeginFrameHole();
   // Stopped by an exception, the composition still leaves the frame as it would have been.
@@ -356,14 +359,19 @@ void TCustomPlotvane::ComposePicture(platform::TCanvas& Target) {
   } guard{*this, alive};
   DrawFrame(*FControlBitmap->Canvas(), true);
   if (alive.Dead()) return;
-  DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
-  if (alive.Dead()) return;
-  RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
-  if (alive.Dead()) return;
-  const TChartArea area = ChartArea();
-  FControlBitmap->Canvas()->Draw(area.Left, area.Top, *FChartBitmap);
+  if (inPlace) {
+    DrawDataAreaInPlace();
+  } else {
+    DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
+    if (alive.Dead()) return;
+    RenderItems(*FChartBitmap->Canvas(), 0, 0, false, false);
+    if (alive.Dead()) return;
+    const TChartArea area = ChartArea();
+    FControlBitmap->Canvas()->Draw(area.Left, area.Top, *FChartBitmap);
+  }
   SettleFrame();
   EndFrameHole(true);
+  NoteFrameInPlace();
   CopyWithCrossHairs(0, 0, *FControlBitmap, Target);
 }
 
@@ -401,12 +409,14 @@ int TCustomPlotvane::BoundedHeightFor(int Width, int Height) {
 }
 
 void TCustomPlotvane::ResizeChartBitmapWidth() {
+  ChartPictureBack();
   // Both sides at once: a wider bitmap at its old height could ask for far more than the bound.
   const int width = ChartBitmapWidth();
   FChartBitmap->SetSize(width, BoundedHeightFor(width, FChartBitmap->Height()));
 }
 
 void TCustomPlotvane::ResizeChartBitmapHeight() {
+  ChartPictureBack();
   FChartBitmap->SetHeight(BoundedHeightFor(FChartBitmap->Width(), ChartBitmapHeight()));
 }
 

@@ -28,6 +28,8 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
                               std::to_string(MaxWindowArea) + " pixels in all");
   }
   const TChartView view = CurrentView();
+  // The pictures are put back as they are now, the chart picture up to date.
+  ChartPictureBack();
   platform::TBitmap chart, control, background;
   chart.Assign(FChartBitmap.get());
   control.Assign(FControlBitmap.get());
@@ -65,6 +67,7 @@ void TCustomPlotvane::RenderAtSize(int AWidth, int AHeight, const std::function<
     SetPlacementDetached(false);
     FChartBitmap->Assign(&chart);
     FControlBitmap->Assign(&control);
+    FChartPictureInControl = false;
     FBackgroundBitmap->Assign(&background);
     FPictureFile = pictureFile;
     FSuppressPaint = suppressed;

@@ -83,6 +83,8 @@ void DrawTiles(TCanvas& Canvas, const TBitmap& Picture, long long Width, long lo
 }  // namespace
 
 void TCustomPlotvane::DrawControlFrame(TCanvas& Canvas) {
+  // The frame covers the control picture, and with it the data area the last paint left there.
+  ChartPictureBack();
   DrawFrame(Canvas, false);
 }
 
@@ -91,11 +93,14 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   const bool device = !scale.Device.Identity();
   const TPassGeometry g = PassGeometry();
   PassControlBitmap().SetSize(g.Width, g.Height);
+  if (!device) FFrameFromPicture = false;
   // The frame of the last paint is put back when nothing it shows has changed.
   TFrameKey key;
   const bool keepable = !device && FrameKeepable(Canvas, key);
-  if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame(DataAreaFollows))
+  if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame(DataAreaFollows)) {
+    FFrameFromPicture = DataAreaFollows;
     return;
+  }
   if (!device) {
     if (!FFramePicture) FFramePicture = std::make_unique<TFramePicture>();
     FFramePicture->DropHole();
@@ -216,9 +221,11 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
       if (alive.Dead()) return;
     }
   }
-  if (keepable)
-    FFramePicture->Keep(key, ControlBitmap(), FrameAxesInOrder(),
+  if (keepable) {
+    FFramePicture->Keep(key, *FControlBitmap, FrameAxesInOrder(),
                         holeLeft ? FFrameHole.Rect : platform::TRect{});
+    FFrameFromPicture = DataAreaFollows;
+  }
 
   if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
 }
@@ -260,8 +267,8 @@ void TCustomPlotvane::EndFrameHole(bool ChartPictureIn) {
   const platform::TRect hole = FFrameHole.Rect;
   const bool open = std::exchange(FFrameHole.Open, false);
   const TChartArea area = ChartArea();
-  const platform::TRect in = ChartPictureIn ? Covered(area.Left, area.Top, ChartBitmap().Width(),
-                                                      ChartBitmap().Height(), Width(), Height())
+  const platform::TRect in = ChartPictureIn ? Covered(area.Left, area.Top, FChartBitmap->Width(),
+                                                      FChartBitmap->Height(), Width(), Height())
                                             : platform::TRect{};
   if (ChartPictureIn) FFrameHole.Fits = in == hole;
   if (!open || in == hole) return;

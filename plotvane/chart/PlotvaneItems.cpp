@@ -129,6 +129,7 @@ void TCustomPlotvane::ClearItems() {
   // A picture that cannot be read is dropped, and the repaint that follows may run a handler
   // that destroys this chart.
   const TLiveness::TWatch alive = Watch();
+  RedrawingChartPicture();
   DrawChartBackground(*FChartBitmap->Canvas(), 0, 0);
   if (alive.Dead()) return;
   FDisplayList.Clear();
@@ -147,6 +148,7 @@ void TCustomPlotvane::ShowItems() {
     } else {
       // Only the data area: frame, caption and scales stay as the last full paint left them.
       platform::TCanvas& chart = *FChartBitmap->Canvas();
+      RedrawingChartPicture();
       DrawChartBackground(chart, 0, 0);
       if (alive.Dead()) return;
       RenderItems(chart, 0, 0, false, false);

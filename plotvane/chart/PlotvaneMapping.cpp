@@ -356,7 +356,10 @@ void TCustomPlotvane::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   }
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   if (alive.Dead()) return guard.Release();
-  if (FControlBitmap != nullptr) FControlBitmap->SetSize(Width(), Height());
+  if (FControlBitmap != nullptr) {
+    ChartPictureBack();
+    FControlBitmap->SetSize(Width(), Height());
+  }
   if (FScaleX[0] != nullptr) UpdateMapping();
   // No repaint here: the platform repaints a resized control.
 }

@@ -30,9 +30,16 @@ struct TRenderShortcuts {
   // Stretches of the list that the list's index shows cannot reach the canvas passed over, the
   // state they leave set by replaying the few items that set it (TStretchSkipper).
   bool PassOver = true;
+  // A full paint's data area drawn straight into the control picture (no chart picture of its
+  // own, no copy), where nothing can tell: no handler is called during the paint and the chart
+  // picture has never been handed out (TCustomPlotvane::ChartBitmap brings it up to date then).
+  bool DataAreaInPlace = true;
+  // The kept frame not put back into a control picture whose storage still holds it from an
+  // earlier paint (its content stamp shows that nothing has written to it since).
+  bool FrameInPlace = true;
 
   // Every shortcut on or off at once.
-  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On, On}; }
+  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On, On, On, On}; }
 };
 
 // The switches every render pass reads.

@@ -56,7 +56,9 @@ inline const std::vector<std::pair<const char*, bool TRenderShortcuts::*>>& Shor
       {"ParallelColumns", &TRenderShortcuts::ParallelColumns},
       {"MarkBatches", &TRenderShortcuts::MarkBatches},
       {"FrameHole", &TRenderShortcuts::FrameHole},
-      {"PassOver", &TRenderShortcuts::PassOver}};
+      {"PassOver", &TRenderShortcuts::PassOver},
+      {"DataAreaInPlace", &TRenderShortcuts::DataAreaInPlace},
+      {"FrameInPlace", &TRenderShortcuts::FrameInPlace}};
   return names;
 }
 

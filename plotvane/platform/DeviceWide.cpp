@@ -158,7 +158,7 @@ void TDevice::PaintWidePath(std::span<const TPoint64> Points, bool Closed, TSpan
   if (FastPaths().WidePenDirect && OverwritesDestination(FRop2)) {
     if (Interior != nullptr) PaintRegion(*Interior, FBrushPixel);
     TSpanRegion outline(Width(), Height());
-    outline.PaintDirectly(Bits(), ApplyRop2(FRop2, 0, FPenPixel));
+    outline.PaintDirectly(Bits(), Stride(), ApplyRop2(FRop2, 0, FPenPixel));
     WidePath(Points, Closed, outline);
     return;
   }

@@ -150,8 +150,8 @@ PLOTVANE_EXPORT std::string CharToText(unsigned char Code);
 // one fill, the Qt text engine's cache of measured and rendered text, wide pens that take only
 // the rows of their discs on the bitmap and stop at a disc that covers all of it, wide pens
 // painted piece by piece where the raster operation allows it, polygons scan-converted by
-// stepping their edges, and whole pictures passed on by sharing storage. All are on; tests turn one off to draw the same
-// picture the straightforward way and compare.
+// stepping their edges, and whole pictures passed on by sharing storage. All are on; tests turn one
+// off to draw the same picture the straightforward way and compare.
 struct TFastPaths {
   bool RowCopies = true;
   bool OneFillRectangles = true;

@@ -22,7 +22,8 @@ void TSpanRegion::AddRow(std::int64_t Y, std::int64_t Left, std::int64_t Right) 
 }
 
 void TSpanRegion::PaintRow(int Y, int X0, int X1) const {
-  std::uint32_t* row = FDirectBits + static_cast<std::size_t>(Y) * static_cast<std::size_t>(FWidth);
+  std::uint32_t* row =
+      FDirectBits + static_cast<std::size_t>(Y) * static_cast<std::size_t>(FDirectStride);
   // The rows of thin pens are a few pixels long; a call to the block fill would cost more.
   if (X1 - X0 >= 16) {
     FillPixels(row + X0, static_cast<std::size_t>(X1 - X0), FDirectValue);

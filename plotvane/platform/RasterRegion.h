@@ -32,11 +32,12 @@ class TSpanRegion {
   TSpanRegion(int Width, int Height) : FWidth(Width), FHeight(Height) {}
 
   // From now on every row added is written at once into Bits (the clip box's pixels, row after
-  // row) as Value, and nothing is kept: for a raster operation whose result does not depend on
-  // the destination, painting the pieces one by one, overlaps and all, gives the pixels of
-  // painting their union once, without the cost of sorting and merging them.
-  void PaintDirectly(std::uint32_t* Bits, std::uint32_t Value) {
+  // row, Stride pixels apart) as Value, and nothing is kept: for a raster operation whose result
+  // does not depend on the destination, painting the pieces one by one, overlaps and all, gives
+  // the pixels of painting their union once, without the cost of sorting and merging them.
+  void PaintDirectly(std::uint32_t* Bits, int Stride, std::uint32_t Value) {
     FDirectBits = Bits;
+    FDirectStride = Stride;
     FDirectValue = Value;
   }
 
@@ -89,6 +90,7 @@ class TSpanRegion {
   int FWidth;
   int FHeight;
   std::uint32_t* FDirectBits = nullptr;
+  int FDirectStride = 0;
   std::uint32_t FDirectValue = 0;
   bool FNormalized = true;
   std::vector<TSpan> FSpans;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RenderSupport.h"
-#include "ShortcutCompare.h"
+#include "tests/support/ShortcutCompare.h"
 
 namespace zrb::rendertest {
 namespace {
@@ -80,20 +80,18 @@ class RenderInPlace : public ::testing::Test {
     const auto fast = MakeChart(Set);
     for (std::size_t k = 0; k < Steps.size(); ++k) {
       for (TPlotvane* chart : {plain.get(), fast.get()}) {
-        const shortcuttest::TShortcutsScope scope(chart == fast.get() ? TRenderShortcuts{}
-                                                                      : WithoutInPlace());
+        const testsupport::TShortcutsScope scope(chart == fast.get() ? TRenderShortcuts{}
+                                                                     : WithoutInPlace());
         try {
           Steps[k](*chart);
         } catch (const EZRBPlotvaneError&) {
         }
       }
-      const auto window = shortcuttest::ComparePixels(plain->Surface(), fast->Surface());
-      EXPECT_EQ(window.Count, 0) << What << ", step " << k << ": window, first at (" << window.X
-                                 << ", " << window.Y << ")";
+      EXPECT_EQ("", testsupport::ComparePixels(plain->Surface(), fast->Surface()).Text())
+          << What << ", step " << k << ": window";
     }
-    const auto chart = shortcuttest::ComparePixels(plain->ChartBitmap(), fast->ChartBitmap());
-    EXPECT_EQ(chart.Count, 0) << What << ": chart picture, first at (" << chart.X << ", " << chart.Y
-                              << ")";
+    EXPECT_EQ("", testsupport::ComparePixels(plain->ChartBitmap(), fast->ChartBitmap()).Text())
+        << What << ": chart picture";
     // From now on both draw their chart pictures.
     for (TPlotvane* chart : {plain.get(), fast.get()}) {
       try {
@@ -101,7 +99,7 @@ class RenderInPlace : public ::testing::Test {
       } catch (const EZRBPlotvaneError&) {
       }
     }
-    EXPECT_EQ(shortcuttest::ComparePixels(plain->Surface(), fast->Surface()).Count, 0) << What;
+    EXPECT_EQ("", testsupport::ComparePixels(plain->Surface(), fast->Surface()).Text()) << What;
   }
 
  private:

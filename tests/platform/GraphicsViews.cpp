@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsFastCompare.h"
 #include "plotvane/platform/Graphics.h"
+#include "tests/support/FastCompare.h"
 
 namespace {
 
-using graphics_test::BitsDiff;
-using graphics_test::FillNoise;
 using platform::TBitmap;
 using platform::TCanvas;
 using platform::TPoint;
+using testsupport::BitsDiff;
+using testsupport::FillNoise;
 
 // Every kind of primitive, crossing the edges of a 40 x 30 picture in every direction.
 void Scene(TCanvas& C, const TBitmap& Source) {
@@ -61,7 +61,8 @@ TEST(GraphicsViews, AViewDrawsWhatABitmapOfItsSizeDrawsAndNothingAroundIt) {
   FillNoise(source, 5);
   for (bool fast : {true, false}) {
     platform::FastPaths() = platform::TFastPaths{};
-    if (!fast) platform::FastPaths() = platform::TFastPaths{false, false, false, false, false};
+    if (!fast)
+      platform::FastPaths() = platform::TFastPaths{false, false, false, false, false, false, false};
     TBitmap own(40, 30);
     FillNoise(own, 1);
     TBitmap parent(57, 44), before(57, 44);

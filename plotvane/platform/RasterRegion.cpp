@@ -162,7 +162,7 @@ bool TSpanRegion::AddMonotonePolygon(std::span<const TPoint64> Points) {
   };
   TChain left{top, true, {}}, right{top, false, {}};
   const std::uint32_t value = FDirectValue;
-  const std::size_t stride = static_cast<std::size_t>(FWidth);
+  const std::size_t stride = static_cast<std::size_t>(FDirectStride);
   for (std::int64_t y = y0; y < y1;) {
     if (left.Edge.YBottom <= y || y == y0) advance(left, y);
     if (right.Edge.YBottom <= y || y == y0) advance(right, y);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BareLoops.h"
+#include "BenchChart.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderThreads.h"
 #include "plotvane/platform/Graphics.h"
@@ -29,60 +30,24 @@
 namespace {
 
 using bench::BareLine;
+using bench::DemoChart;
+using bench::DemoCurves;
+using bench::Interleaved;
+using bench::kAreaH;
+using bench::kAreaW;
+using bench::kHeight;
+using bench::kLeft;
+using bench::kNavy;
+using bench::kTop;
+using bench::kWidth;
+using bench::MakeChart;
+using bench::TBareMap;
+using bench::TCurve;
 using zrb::TPlotvane;
-
-constexpr int kWidth = 765;
-constexpr int kHeight = 581;
-constexpr int kLeft = 100, kRight = 20, kTop = 24, kBottom = 70;
-constexpr int kAreaW = kWidth - kLeft - kRight + 1;  // the chart bitmap, frame included
-constexpr int kAreaH = kHeight - kTop - kBottom + 1;
-constexpr std::uint32_t kNavy = 0x000080;
 
 bool gSmoke = false;
 
-double Milliseconds(std::chrono::steady_clock::duration D) {
-  return std::chrono::duration<double, std::milli>(D).count();
-}
-
-// Times Step and right after it Reference, every iteration, so both see the same load; the
-// time is Step's, the counter "reference" Reference's mean.
-template <class TStep, class TReference>
-void Interleaved(benchmark::State& State, TStep&& Step, TReference&& Reference) {
-  double total = 0;
-  for (auto _ : State) {
-    const auto t0 = std::chrono::steady_clock::now();
-    Step();
-    const auto t1 = std::chrono::steady_clock::now();
-    Reference();
-    const auto t2 = std::chrono::steady_clock::now();
-    State.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    total += Milliseconds(t2 - t1);
-  }
-  State.counters["reference"] = total / static_cast<double>(State.iterations());
-}
-
 // ---- the bare side ----------------------------------------------------------------------------
-
-// A mapping in double arithmetic: Lo on the first pixel, Hi on the last, of a W x H area.
-struct TBareMap {
-  double FX, OX, FY, OY;
-  TBareMap(double LoX, double HiX, double LoY, double HiY, int W, int H) {
-    FX = (W - 1) / (HiX - LoX);
-    OX = -LoX * FX;
-    FY = -(H - 1) / (HiY - LoY);
-    OY = (H - 1) - LoY * FY;
-  }
-  static int Round(double V) {
-    constexpr double shifter = 6755399441055744.0;
-    return static_cast<int>((V + shifter) - shifter);
-  }
-  int PX(double X) const { return Round(X * FX + OX); }
-  int PY(double Y) const { return Round(Y * FY + OY); }
-};
-
-struct TCurve {
-  std::vector<double> X, Y;
-};
 
 void BareCurve(std::uint32_t* Bits, int Stride, const TCurve& C, const TBareMap& M) {
   int x0 = M.PX(C.X[0]), y0 = M.PY(C.Y[0]);
@@ -141,23 +106,6 @@ class TBareFrame {
 
 // ---- data ---------------------------------------------------------------------------------------
 
-std::vector<TCurve> DemoCurves() {
-  TCurve a, b;
-  a.X.push_back(0);
-  a.Y.push_back(0);
-  b.X.push_back(1);
-  b.Y.push_back(0);
-  for (int i = 1; i <= 490; ++i) {
-    const long double x = 0.2L * i;
-    a.X.push_back(static_cast<double>(x));
-    a.Y.push_back(
-        static_cast<double>(std::sin(x) * std::exp(static_cast<long double>(i / 100.0f))));
-    b.X.push_back(static_cast<double>(std::cos(0.058L * i)));
-    b.Y.push_back(static_cast<double>(std::sin(0.02L * i)));
-  }
-  return {a, b};
-}
-
 // x = i, y += uniform(-1, 1), seed 42, N + 1 points (the first is the move).
 TCurve Walk(int N) {
   TCurve c;
@@ -175,47 +123,6 @@ TCurve Walk(int N) {
 }
 
 // ---- the chart --------------------------------------------------------------------------------
-
-std::unique_ptr<TPlotvane> MakeChart() {
-  auto chart = std::make_unique<TPlotvane>(nullptr);
-  chart->SetBounds(0, 0, kWidth, kHeight);
-  chart->SetMarginLeft(kLeft);
-  chart->SetMarginRight(kRight);
-  chart->SetMarginTop(kTop);
-  chart->SetMarginBottom(kBottom);
-  chart->CreateWnd();
-  return chart;
-}
-
-std::unique_ptr<TPlotvane> DemoChart() {
-  auto chart = MakeChart();
-  chart->SetStandardLayout(zrb::TrcLayout::rcl_X2Bottom_Y2Left);
-  chart->SetMarginLeft(kLeft);
-  chart->SetMarginRight(kRight);
-  chart->SetMarginTop(kTop);
-  chart->SetMarginBottom(kBottom);
-  chart->SetGridColor(platform::clSilver);
-  const auto axis = [](zrb::TScaleProps* Props, double Lo, double Hi, platform::TColor Color,
-                       bool ShortTicks) {
-    Props->SetRangeLow(Lo);
-    Props->SetRangeHigh(Hi);
-    Props->SetColorScale(Color);
-    Props->SetShortTicks(ShortTicks);
-  };
-  axis(chart->Scale1X(), 0, 100, platform::clNavy, false);
-  axis(chart->Scale1Y(), -100, 100, platform::clNavy, false);
-  axis(chart->Scale2X(), -1.5, 1.5, 225, true);
-  axis(chart->Scale2Y(), -1.5, 1.5, 225, true);
-  chart->ClearItems();
-  const std::vector<TCurve> curves = DemoCurves();
-  for (int layer : {1, 2}) {
-    const TCurve& c = curves[static_cast<std::size_t>(layer - 1)];
-    chart->SetCurrentLayer(layer);
-    chart->SetDataColor(layer == 1 ? platform::clNavy : 225);
-    chart->AppendLine(c.X.data(), c.Y.data(), static_cast<int>(c.X.size()));
-  }
-  return chart;
-}
 
 // A chart of one navy line through the N + 1 points of Walk(N), ranges fitted; the points go in
 // block by block so that no second copy of them is held.

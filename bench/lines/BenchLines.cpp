@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "BareLoops.h"
+#include "BenchChart.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -85,14 +86,17 @@ void operator delete[](void* P, std::size_t) noexcept {
 namespace {
 
 using bench::BareLine;
+using bench::DemoChart;
+using bench::DemoCurves;
+using bench::kAreaH;
+using bench::kAreaW;
+using bench::kHeight;
+using bench::kNavy;
+using bench::kWidth;
+using bench::MakeChart;
+using bench::TBareMap;
+using bench::TCurve;
 using zrb::TPlotvane;
-
-constexpr int kWidth = 765;
-constexpr int kHeight = 581;
-constexpr int kLeft = 100, kRight = 20, kTop = 24, kBottom = 70;
-constexpr int kAreaW = kWidth - kLeft - kRight + 1;  // the chart bitmap, frame included
-constexpr int kAreaH = kHeight - kTop - kBottom + 1;
-constexpr std::uint32_t kNavy = 0x000080;  // as a stored pixel
 
 bool gSmoke = false;
 
@@ -126,23 +130,6 @@ const TSeries& Walk(int N) {
   return *slot;
 }
 
-// The plot area's mapping in double arithmetic: Lo on the first pixel, Hi on the last.
-struct TBareMap {
-  double FX, OX, FY, OY;
-  TBareMap(double LoX, double HiX, double LoY, double HiY) {
-    FX = (kAreaW - 1) / (HiX - LoX);
-    OX = -LoX * FX;
-    FY = -(kAreaH - 1) / (HiY - LoY);
-    OY = (kAreaH - 1) - LoY * FY;
-  }
-  static int Round(double V) {
-    constexpr double shifter = 6755399441055744.0;
-    return static_cast<int>((V + shifter) - shifter);
-  }
-  int PX(double X) const { return Round(X * FX + OX); }
-  int PY(double Y) const { return Round(Y * FY + OY); }
-};
-
 // ---- bare loops -------------------------------------------------------------------------------
 
 void BareLines(std::uint32_t* Bits, const std::vector<double>& X, const std::vector<double>& Y,
@@ -158,29 +145,9 @@ void BareLines(std::uint32_t* Bits, const std::vector<double>& X, const std::vec
 
 void BareColumns(std::uint32_t* Bits, const std::vector<double>& X, const std::vector<double>& Y,
                  const TBareMap& M) {
-  int px = M.PX(X[0]), py = M.PY(Y[0]);
-  int column = px, first = py, low = py, high = py, last = py;
-  auto flush = [&] {
-    BareLine(Bits, kAreaW, px, py, column, first, kNavy);
-    BareLine(Bits, kAreaW, column, first, column, low, kNavy);
-    BareLine(Bits, kAreaW, column, low, column, high, kNavy);
-    BareLine(Bits, kAreaW, column, high, column, last, kNavy);
-    px = column;
-    py = last;
-  };
-  for (std::size_t i = 1; i < X.size(); ++i) {
-    const int x = M.PX(X[i]), y = M.PY(Y[i]);
-    if (x == column) {
-      low = std::min(low, y);
-      high = std::max(high, y);
-      last = y;
-      continue;
-    }
-    flush();
-    column = x;
-    first = low = high = last = y;
-  }
-  flush();
+  bench::BareColumns(
+      Bits, kAreaW, X, Y, [&](double V) { return M.PX(V); }, [&](double V) { return M.PY(V); },
+      kNavy);
 }
 
 // One frame of the bare loop over the walk of N points.
@@ -214,62 +181,29 @@ void RefLines(benchmark::State& State, int N, bool Columns) {
     frame.Run();
 }
 
-double Milliseconds(std::chrono::steady_clock::duration D) {
-  return std::chrono::duration<double, std::milli>(D).count();
-}
-
 // Times Step and, right after it, the per-column bare loop on the same data, every iteration:
 // on a busy machine both see the same load, so their ratio holds where separate runs drift.
 // The time is Step's; the counter "reference" is the bare loop's mean.
 template <class TStep>
 void Interleaved(benchmark::State& State, int N, TStep&& Step) {
   TBareFrame bare(N, true);
-  double bareTotal = 0;
-  for (auto _ : State) {
-    const auto t0 = std::chrono::steady_clock::now();
-    Step();
-    const auto t1 = std::chrono::steady_clock::now();
-    bare.Run();
-    const auto t2 = std::chrono::steady_clock::now();
-    State.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    bareTotal += Milliseconds(t2 - t1);
-  }
-  State.counters["reference"] = bareTotal / static_cast<double>(State.iterations());
+  bench::Interleaved(State, Step, [&] { bare.Run(); });
 }
 
-// The demo's two curves, as the demo computes them.
-struct TDemoCurves {
-  std::vector<double> X1, Y1, X2, Y2;
-  TDemoCurves() {
-    X1.push_back(0);
-    Y1.push_back(0);
-    X2.push_back(1);
-    Y2.push_back(0);
-    for (int i = 1; i <= 490; ++i) {
-      const long double x = 0.2L * i;
-      X1.push_back(static_cast<double>(x));
-      Y1.push_back(
-          static_cast<double>(std::sin(x) * std::exp(static_cast<long double>(i / 100.0f))));
-      X2.push_back(static_cast<double>(std::cos(0.058L * i)));
-      Y2.push_back(static_cast<double>(std::sin(0.02L * i)));
-    }
-  }
-};
-
 void RefDemo(benchmark::State& State) {
-  static const TDemoCurves curves;
+  static const std::vector<TCurve> curves = DemoCurves();
   // The bare walk does not clip, so each curve is fitted to the area.
   const auto fitted = [](const std::vector<double>& X, const std::vector<double>& Y) {
     const auto [x0, x1] = std::minmax_element(X.begin(), X.end());
     const auto [y0, y1] = std::minmax_element(Y.begin(), Y.end());
     return TBareMap(*x0, *x1, *y0, *y1);
   };
-  const TBareMap m1 = fitted(curves.X1, curves.Y1), m2 = fitted(curves.X2, curves.Y2);
+  const TBareMap m1 = fitted(curves[0].X, curves[0].Y), m2 = fitted(curves[1].X, curves[1].Y);
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
   for (auto _ : State) {
     std::fill(frame.begin(), frame.end(), 0xFFFFFFu);
-    BareLines(frame.data(), curves.X1, curves.Y1, m1);
-    BareLines(frame.data(), curves.X2, curves.Y2, m2);
+    BareLines(frame.data(), curves[0].X, curves[0].Y, m1);
+    BareLines(frame.data(), curves[1].X, curves[1].Y, m2);
     benchmark::DoNotOptimize(frame.data());
     benchmark::ClobberMemory();
   }
@@ -345,17 +279,6 @@ void RefVectorPush(benchmark::State& State) {
 
 // ---- the chart --------------------------------------------------------------------------------
 
-std::unique_ptr<TPlotvane> MakeChart() {
-  auto chart = std::make_unique<TPlotvane>(nullptr);
-  chart->SetBounds(0, 0, kWidth, kHeight);
-  chart->SetMarginLeft(kLeft);
-  chart->SetMarginRight(kRight);
-  chart->SetMarginTop(kTop);
-  chart->SetMarginBottom(kBottom);
-  chart->CreateWnd();
-  return chart;
-}
-
 std::unique_ptr<TPlotvane> WalkChart(int N) {
   const TSeries& s = Walk(N);
   auto chart = MakeChart();
@@ -393,35 +316,7 @@ void W4(benchmark::State& State) {
 }
 
 void W1(benchmark::State& State) {
-  static const TDemoCurves curves;
-  auto chart = MakeChart();
-  chart->SetStandardLayout(zrb::TrcLayout::rcl_X2Bottom_Y2Left);
-  chart->SetMarginLeft(kLeft);
-  chart->SetMarginRight(kRight);
-  chart->SetMarginTop(kTop);
-  chart->SetMarginBottom(kBottom);
-  chart->SetGridColor(platform::clSilver);
-  const auto axis = [](zrb::TScaleProps* Props, double Lo, double Hi, platform::TColor Color,
-                       bool ShortTicks) {
-    Props->SetRangeLow(Lo);
-    Props->SetRangeHigh(Hi);
-    Props->SetColorScale(Color);
-    Props->SetShortTicks(ShortTicks);
-  };
-  axis(chart->Scale1X(), 0, 100, platform::clNavy, false);
-  axis(chart->Scale1Y(), -100, 100, platform::clNavy, false);
-  axis(chart->Scale2X(), -1.5, 1.5, 225, true);
-  axis(chart->Scale2Y(), -1.5, 1.5, 225, true);
-  chart->ClearItems();
-  for (int layer : {1, 2}) {
-    const auto& x = layer == 1 ? curves.X1 : curves.X2;
-    const auto& y = layer == 1 ? curves.Y1 : curves.Y2;
-    chart->SetCurrentLayer(layer);
-    chart->SetDataColor(layer == 1 ? platform::clNavy : 225);
-    chart->MoveTo(x[0], y[0]);
-    for (std::size_t i = 1; i < x.size(); ++i)
-      chart->LineTo(x[i], y[i]);
-  }
+  auto chart = DemoChart();
   for (auto _ : State) {
     chart->Paint();
     benchmark::ClobberMemory();

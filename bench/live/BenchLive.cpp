@@ -28,28 +28,21 @@
 #include <utility>
 #include <vector>
 
-#include "BareLoops.h"
+#include "BenchChart.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace {
 
-using bench::BareLine;
+using bench::kAreaH;
+using bench::kAreaW;
+using bench::Milliseconds;
 using zrb::TPlotvane;
 
-constexpr int kWidth = 765;
-constexpr int kHeight = 581;
-constexpr int kLeft = 100, kRight = 20, kTop = 24, kBottom = 70;
-constexpr int kAreaW = kWidth - kLeft - kRight + 1;
-constexpr int kAreaH = kHeight - kTop - kBottom + 1;
 constexpr double kFps = 60.0;
 constexpr double kWindow = 8.0;
 constexpr double kLoY = -1.5, kHiY = 1.5;
 
 bool gSmoke = false;
-
-double Milliseconds(std::chrono::steady_clock::duration D) {
-  return std::chrono::duration<double, std::milli>(D).count();
-}
 
 double Value(int Series, double T) {
   return Series == 0 ? std::sin(T * 2.1) + 0.3 * std::sin(T * 37.0)
@@ -57,14 +50,8 @@ double Value(int Series, double T) {
 }
 
 std::unique_ptr<TPlotvane> MakeChart() {
-  auto chart = std::make_unique<TPlotvane>(nullptr);
-  chart->SetBounds(0, 0, kWidth, kHeight);
-  chart->SetMarginLeft(kLeft);
-  chart->SetMarginRight(kRight);
-  chart->SetMarginTop(kTop);
-  chart->SetMarginBottom(kBottom);
+  auto chart = bench::MakeChart();
   chart->SetAllocSize(1000000);
-  chart->CreateWnd();
   return chart;
 }
 
@@ -103,29 +90,7 @@ void BareColumns(std::uint32_t* Bits, const std::vector<double>& X, const std::v
   };
   const auto px = [&](double V) { return std::clamp(round(V * fx + ox), 0, kAreaW - 1); };
   const auto py = [&](double V) { return std::clamp(round(V * fy + oy), 0, kAreaH - 1); };
-  int x0 = px(X[0]), y0 = py(Y[0]);
-  int column = x0, first = y0, low = y0, high = y0, last = y0;
-  const auto flush = [&] {
-    BareLine(Bits, kAreaW, x0, y0, column, first, Color);
-    BareLine(Bits, kAreaW, column, first, column, low, Color);
-    BareLine(Bits, kAreaW, column, low, column, high, Color);
-    BareLine(Bits, kAreaW, column, high, column, last, Color);
-    x0 = column;
-    y0 = last;
-  };
-  for (std::size_t i = 1; i < X.size(); ++i) {
-    const int x = px(X[i]), y = py(Y[i]);
-    if (x == column) {
-      low = std::min(low, y);
-      high = std::max(high, y);
-      last = y;
-      continue;
-    }
-    flush();
-    column = x;
-    first = low = high = last = y;
-  }
-  flush();
+  bench::BareColumns(Bits, kAreaW, X, Y, px, py, Color);
 }
 
 // A prepared case: the live chart with its history, the chart of the window alone and the

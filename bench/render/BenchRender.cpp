@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchChart.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace {
@@ -17,19 +18,7 @@ using zrb::TPlotvane;
 std::unique_ptr<TPlotvane> MakeDemoChart() {
   auto chart = std::make_unique<TPlotvane>(nullptr);
   chart->SetBounds(0, 121, 765, 581);
-  chart->SetStandardLayout(zrb::TrcLayout::rcl_X2Bottom_Y2Left);
-  chart->SetGridColor(platform::clSilver);
-  const auto range = [](zrb::TScaleProps* Props, double Lo, double Hi, platform::TColor Color,
-                        bool ShortTicks) {
-    Props->SetRangeLow(Lo);
-    Props->SetRangeHigh(Hi);
-    Props->SetColorScale(Color);
-    Props->SetShortTicks(ShortTicks);
-  };
-  range(chart->Scale1X(), 0, 100, platform::clNavy, false);
-  range(chart->Scale1Y(), -100, 100, platform::clNavy, false);
-  range(chart->Scale2X(), -1.5, 1.5, 225, true);
-  range(chart->Scale2Y(), -1.5, 1.5, 225, true);
+  bench::SetDemoAxes(*chart);
   chart->CreateWnd();
   return chart;
 }

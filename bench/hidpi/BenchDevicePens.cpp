@@ -1,7 +1,8 @@
-// What the pens of a screen of ratio r cost the raster code alone: the demo's two curves on a
-// data area r times the size, drawn as the renderer draws them (polylines of 200 points) with
-// the line width 1 becomes at r, and a field of mark outlines and fills at r times their size and
-// pen. Against r = 1 the goal is the pixel count, r * r.
+// What the pens and text of a screen of ratio r cost the platform alone: the demo's two curves on
+// a data area r times the size, drawn as the renderer draws them (polylines of 200 points) with
+// the line width 1 becomes at r, a field of mark outlines and fills at r times their size and
+// pen, and an axis's worth of labels in the system fonts at r times their height. Against r = 1
+// the goal is the pixel count, r * r.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -118,5 +119,30 @@ void BM_DevicePenMarks(benchmark::State& State) {
   if (State.range(0) != 100) State.SetLabel(Goal(s.Ratio(), "BM_DevicePenMarks"));
 }
 BENCHMARK(BM_DevicePenMarks)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// Forty labels of an axis (numbers, as the demo's axes write them) in the default font at r times
+// its height, over the one-colour background every repaint clears to, as the text engine's cache
+// sees them from the third repaint on.
+void BM_DeviceText(benchmark::State& State) {
+  const TDeviceScale s(static_cast<double>(State.range(0)) / 100.0);
+  auto previous = platform::SetTextEngine(platform::MakeQtTextEngine());
+  platform::TBitmap bitmap(s.Size(kAreaWidth) + 1, s.Size(kAreaHeight) + 1);
+  platform::TCanvas& canvas = *bitmap.Canvas();
+  canvas.Font()->SetHeight(s.Length(-11));
+  std::vector<std::string> labels;
+  for (int i = 0; i < 40; ++i)
+    labels.push_back(std::to_string(-100 + 5 * i));
+  for (auto _ : State) {
+    canvas.Brush()->SetColor(platform::clWhite);
+    canvas.FillRect(platform::TRect{0, 0, bitmap.Width(), bitmap.Height()});
+    canvas.Brush()->SetStyle(platform::TBrushStyle::bsClear);
+    for (int i = 0; i < 40; ++i)
+      canvas.TextOut(s.Length(10 + (i % 2) * 300), s.Length(10 + (i / 2) * 23), labels[i]);
+    benchmark::DoNotOptimize(bitmap.Bits());
+  }
+  platform::SetTextEngine(previous);
+  if (State.range(0) != 100) State.SetLabel(Goal(s.Ratio(), "BM_DeviceText"));
+}
+BENCHMARK(BM_DeviceText)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

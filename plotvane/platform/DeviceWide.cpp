@@ -97,6 +97,45 @@ std::span<const TRowSpan> RowsOnBitmap(const std::vector<TRowSpan>& Disc, std::i
   return {first, last};
 }
 
+// The pixels the band of a short step from (0, 0) to (Dx, Dy) adds to the discs at its two ends,
+// worked out once per pen width and step by drawing both (the pieces are the same wherever the
+// step lies, and the discs are always drawn): consecutive points of an ellipse's outline, of a
+// mark's and of a dense curve are such steps, and most of their bands add a pixel or two, or
+// nothing. Null for a step or pen too large to keep.
+constexpr int kShortStep = 2;
+constexpr int kShortBandWidest = 16;
+
+const std::vector<TRowSpan>* ShortBand(int W, std::int64_t Dx, std::int64_t Dy) {
+  if (W > kShortBandWidest || Dx < -kShortStep || Dx > kShortStep || Dy < -kShortStep ||
+      Dy > kShortStep)
+    return nullptr;
+  constexpr int side = 2 * kShortStep + 1;
+  struct TBand {
+    bool Known = false;
+    std::vector<TRowSpan> Rows;
+  };
+  thread_local std::array<std::array<TBand, side * side>, kShortBandWidest + 1> kept{};
+  TBand& band = kept[static_cast<std::size_t>(W)]
+                    [static_cast<std::size_t>((Dy + kShortStep) * side + (Dx + kShortStep))];
+  if (!band.Known) {
+    const int size = 4 * W + 16;
+    const TPoint64 p1{size / 2, size / 2};
+    const TPoint64 p2{p1.X + Dx, p1.Y + Dy};
+    TSpanRegion pixels(size, size), discs(size, size);
+    AddSegmentBand(pixels, p1, p2, W);
+    // A copy: the kept discs move about as others are asked for.
+    const std::vector<TRowSpan> disc = PenDisc(W);
+    for (const TPoint64 v : {p1, p2})
+      for (const TRowSpan& r : disc)
+        discs.AddRow(v.Y + r.Y, v.X + r.X0, v.X + r.X1);
+    pixels.Subtract(discs);
+    for (const TSpan& r : pixels.Spans())
+      band.Rows.push_back(TRowSpan{r.Y - p1.Y, r.X0 - p1.X, r.X1 - p1.X});
+    band.Known = true;
+  }
+  return &band.Rows;
+}
+
 }  // namespace
 
 void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegion& Region) const {
@@ -136,6 +175,13 @@ void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegio
         (P1.X - w >= bitmapWidth && P2.X - w >= bitmapWidth) ||
         (P1.Y - w >= bitmapHeight && P2.Y - w >= bitmapHeight))
       return;
+    if (FastPaths().ShortBands) {
+      if (const std::vector<TRowSpan>* rows = ShortBand(w, P2.X - P1.X, P2.Y - P1.Y)) {
+        for (const TRowSpan& r : *rows)
+          Region.AddRow(P1.Y + r.Y, P1.X + r.X0, P1.X + r.X1);
+        return;
+      }
+    }
     AddSegmentBand(Region, P1, P2, w);
   };
   for (std::size_t i = 0; i + 1 < Points.size(); ++i)

@@ -168,6 +168,9 @@ struct TFastPaths {
   // round (every convex one: bands of wide pens, marks, faces) is filled between the two chains'
   // crossings on each row, without gathering and sorting the crossings of every edge.
   bool MonotoneRows = true;
+  // A wide pen (up to 16 pixels) draws the band of a step of at most two pixels each way as the
+  // few pixels, kept per width and step, that the band adds to the discs at its ends.
+  bool ShortBands = true;
   // TCanvas::DrawShared shares the storage of a whole picture instead of copying it.
   bool SharedPictures = true;
 };

@@ -30,7 +30,8 @@ struct TShortcut {
 };
 constexpr TShortcut kShortcuts[] = {{"WidePenDirect", &TFastPaths::WidePenDirect},
                                     {"EdgeSteps", &TFastPaths::EdgeSteps},
-                                    {"MonotoneRows", &TFastPaths::MonotoneRows}};
+                                    {"MonotoneRows", &TFastPaths::MonotoneRows},
+                                    {"ShortBands", &TFastPaths::ShortBands}};
 
 struct TPenCase {
   int Width;

@@ -16,9 +16,10 @@
 #   reduction by as many threads (the smoke run keeps 10^6).
 # bench_extremes: pens far wider and text far taller than the bitmap they are drawn on.
 # bench_readout: one mouse movement of the value readout along 1,000,000 and 10,000,000 points.
-# bench_hidpi: the demo's chart with its pixel properties multiplied by r = 1, 1.5, 2, 3 (the
-#   picture a repaint for a screen of that ratio draws), the frame kept and drawn; the raster
-#   code alone: the demo's curves and a field of marks at r times the size and pen, against 1.
+# bench_hidpi: the demo's chart told a device ratio r = 1, 1.5, 2, 3 (its repaint against its twin
+#   at 1, interleaved), and with its pixel properties multiplied by r (the picture a repaint for
+#   a screen of that ratio is held to), the frame kept and drawn; the platform alone: the demo's
+#   curves, a field of marks and an axis's labels at r times the size, pen and font, against 1.
 #
 # How a benchmark reaches the table (any executable may use it):
 #   - every benchmark is a row, its median over the repetitions its value: the real time in ms,

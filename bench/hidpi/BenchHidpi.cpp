@@ -1,9 +1,11 @@
-// What a repaint for a screen of ratio r costs: the demo's chart with every pixel quantity it has
-// as a property (size, margins, line width, fonts of the chart and of its axes) multiplied by r,
-// the picture a device repaint at r is held to, at r = 1, 1.5, 2 and 3. Against r = 1 the goal
-// for 2 is 4x: the pixels alone are four times as many.
+// What a repaint for a screen of ratio r costs, at r = 1, 1.5, 2 and 3: the demo's chart told the
+// ratio (the device picture a window on such a screen shows), and the same chart with every pixel
+// quantity it has as a property (size, margins, line width, fonts of the chart and of its axes)
+// multiplied by r, the picture a device repaint at r is held to. Against r = 1 the goal for 2 is
+// 4x: the pixels alone are four times as many.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -82,6 +84,50 @@ void BM_ScaledDemoRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScaledDemoRepaint)
     ->ArgsProduct({{100, 150, 200, 300}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+double Milliseconds(std::chrono::steady_clock::duration D) {
+  return std::chrono::duration<double, std::milli>(D).count();
+}
+
+// The repaint a screen of ratio r asks for: the demo's chart, told the ratio as its window host
+// tells it, draws its device picture (and its logical one). Its reference is the same chart's
+// twin at ratio 1, repainted between its frames (the counter "reference"), so both see the same
+// load. Arg: the ratio in hundredths.
+void BM_DeviceRatioRepaint(benchmark::State& State) {
+  const double ratio = static_cast<double>(State.range(0)) / 100.0;
+  auto chart = MakeScaledDemo(TDeviceScale());
+  auto twin = MakeScaledDemo(TDeviceScale());
+  chart->SetDeviceRatio(ratio);
+  chart->Paint();
+  twin->Paint();
+  if (ratio != 1.0 && chart->DevicePicture() == nullptr) {
+    State.SkipWithError("the chart draws no device picture");
+    return;
+  }
+  double reference = 0;
+  for (auto _ : State) {
+    const auto t0 = std::chrono::steady_clock::now();
+    chart->Paint();
+    benchmark::ClobberMemory();
+    const auto t1 = std::chrono::steady_clock::now();
+    twin->Paint();
+    benchmark::ClobberMemory();
+    const auto t2 = std::chrono::steady_clock::now();
+    State.SetIterationTime(Milliseconds(t1 - t0) / 1e3);
+    reference += Milliseconds(t2 - t1);
+  }
+  State.counters["reference"] = reference / static_cast<double>(State.iterations());
+  // The goal is the pixel count.
+  const std::string goal = std::to_string(ratio * ratio).substr(0, 4);
+  State.SetLabel("ref=repaint_at_1 goal=" + goal);
+}
+BENCHMARK(BM_DeviceRatioRepaint)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(300)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

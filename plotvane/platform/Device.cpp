@@ -66,6 +66,14 @@ void TDevice::PaintRegion(TSpanRegion& Region, std::uint32_t Source) {
   Region.Normalize();
   std::uint32_t* bits = Bits();
   const std::size_t stride = static_cast<std::size_t>(Stride());
+  if (FRop2 == TRop2::CopyPen && FastPaths().RowCopies) {
+    // The interior of a shape with a wide outline (the data area's background at a device
+    // ratio) is rows as long as the bitmap is wide.
+    for (const TSpan& s : Region.Spans())
+      FillPixels(bits + static_cast<std::size_t>(s.Y) * stride + static_cast<std::size_t>(s.X0),
+                 static_cast<std::size_t>(s.X1 - s.X0), Source & kPixelMask);
+    return;
+  }
   WithFillRop(FRop2, [&](auto rop) {
     for (const TSpan& s : Region.Spans()) {
       std::uint32_t* row = bits + static_cast<std::size_t>(s.Y) * stride;

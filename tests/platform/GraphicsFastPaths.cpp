@@ -81,6 +81,23 @@ TEST(RowCopies, BlockFillsMatchThePixelByPixelFill) {
             }));
 }
 
+TEST(RowCopies, RegionFillsMatchThePixelByPixelFill) {
+  // Interiors filled as regions in copy mode: under wide outlines (a data area's background at a
+  // device ratio), of polygons and ellipses, clipped by every edge.
+  EXPECT_EQ("", FastAgainstGeneral(&TFastPaths::RowCopies, 45, 33, [](TBitmap& Target) {
+              TCanvas& canvas = *Target.Canvas();
+              canvas.Brush()->SetColor(RGB(0x20, 0x90, 0xC0));
+              for (const int width : {1, 2, 3}) {
+                canvas.Pen()->SetWidth(width);
+                canvas.Pen()->SetColor(RGB(0x10, 0x10, 0x10 * width));
+                canvas.Rectangle(-3, 2, 50, 31);
+                canvas.Ellipse(4 * width, -6, 40, 20 + width);
+                const TPoint star[] = {{2, 30}, {22, -4}, {43, 30}, {-5, 9}, {50, 9}};
+                canvas.Polygon(star);
+              }
+            }));
+}
+
 // ---- Rectangles whose outline and interior share one colour
 
 struct TRectPen {

@@ -821,6 +821,8 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   std::array<TLayerMapping, MaxLayers> FDeviceMapping{};
   std::unique_ptr<platform::TBitmap> FDeviceControlBitmap;
   std::unique_ptr<platform::TBitmap> FDeviceChartBitmap;
+  // The device data area as a view of the device control picture.
+  std::unique_ptr<platform::TBitmap> FDeviceDataAreaView;
   bool FDevicePictureValid = false;
   // WorldToPixel through Map, for a picture of PictureWidth x PictureHeight pixels.
   void MapWorldPoint(const std::array<TLayerMapping, MaxLayers>& Map, int PictureWidth,

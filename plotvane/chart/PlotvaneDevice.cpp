@@ -6,6 +6,7 @@
 #include "plotvane/chart/DrawingUnits.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
+#include "plotvane/chart/RenderShortcuts.h"
 #include "plotvane/chart/ScalePlacement.h"
 
 namespace zrb {
@@ -68,12 +69,33 @@ void TCustomPlotvane::ComposeDevicePicture(const TDeviceScale& Scale) {
     TCanvas& chart = *FDeviceChartBitmap->Canvas();
     DrawFrame(control, true);
     if (alive.Dead()) return;
-    DrawChartBackground(chart, 0, 0);
-    if (alive.Dead()) return;
-    RenderItems(chart, 0, 0, false, false);
-    if (alive.Dead()) return;
-    const TChartArea area = PassArea();
-    control.Draw(area.Left, area.Top, *FDeviceChartBitmap);
+    const TPassGeometry g = PassGeometry();
+    const TChartArea& area = g.Area;
+    const int w = ChartBitmapWidth();
+    const int h = BoundedHeightFor(w, ChartBitmapHeight());
+    // The data area straight into the control's device picture where it lies within it: the
+    // data-area picture of the device is the chart's own, which nobody else sees (the ShowItems
+    // path draws it anew before it copies it in).
+    if (RenderShortcuts().DataAreaInPlace && control.VectorSink() == nullptr && area.Left >= 0 &&
+        area.Top >= 0 && static_cast<long long>(area.Left) + w <= g.Width &&
+        static_cast<long long>(area.Top) + h <= g.Height) {
+      if (!FDeviceDataAreaView) FDeviceDataAreaView = std::make_unique<TBitmap>();
+      FDeviceDataAreaView->ViewOf(*FDeviceControlBitmap, area.Left, area.Top, w, h);
+      TCanvas& view = *FDeviceDataAreaView->Canvas();
+      // One canvas state for the data area, whichever picture it is drawn on.
+      view.AssignState(chart);
+      DrawChartBackground(view, 0, 0);
+      if (alive.Dead()) return;
+      RenderItems(view, 0, 0, false, false);
+      if (alive.Dead()) return;
+      chart.AssignState(view);
+    } else {
+      DrawChartBackground(chart, 0, 0);
+      if (alive.Dead()) return;
+      RenderItems(chart, 0, 0, false, false);
+      if (alive.Dead()) return;
+      control.Draw(area.Left, area.Top, *FDeviceChartBitmap);
+    }
     DrawCrossHairs(0, 0, *FDeviceControlBitmap);
     FDevicePictureValid = true;
   });

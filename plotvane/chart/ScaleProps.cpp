@@ -1,6 +1,7 @@
 #include "plotvane/chart/ScaleProps.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace zrb {
@@ -91,10 +92,22 @@ void TScaleProps::SetMinTicks(int Value) {
   Changed();
 }
 
+// An end that is no number is refused, and one beyond the doubles stops at the largest finite
+// one, as the chart's own range setters do: a stored end is always finite.
+namespace {
+bool FiniteEnd(double& Value) {
+  if (std::isnan(Value)) return false;
+  Value = std::clamp(Value, -DBL_MAX, DBL_MAX);
+  return true;
+}
+}  // namespace
+
 void TScaleProps::SetRangeLow(double Value) {
+  if (!FiniteEnd(Value)) return;
   if (std::abs(FSettings.Range.RangeHigh - Value) < FSettings.MinRange) {
-    FSettings.Range.RangeLow = Value;
-    FSettings.Range.RangeHigh = Value + FSettings.MinRange;
+    // Near the top of the doubles the span keeps its width below the largest one.
+    FSettings.Range.RangeLow = std::min(Value, DBL_MAX - FSettings.MinRange);
+    FSettings.Range.RangeHigh = FSettings.Range.RangeLow + FSettings.MinRange;
   } else if (!(FSettings.Range.Logarithmic && Value < LogFloor)) {
     FSettings.Range.RangeLow = Value;
   }
@@ -102,9 +115,10 @@ void TScaleProps::SetRangeLow(double Value) {
 }
 
 void TScaleProps::SetRangeHigh(double Value) {
+  if (!FiniteEnd(Value)) return;
   if (std::abs(FSettings.Range.RangeLow - Value) < FSettings.MinRange) {
-    FSettings.Range.RangeHigh = Value;
-    FSettings.Range.RangeLow = Value - FSettings.MinRange;
+    FSettings.Range.RangeHigh = std::max(Value, -DBL_MAX + FSettings.MinRange);
+    FSettings.Range.RangeLow = FSettings.Range.RangeHigh - FSettings.MinRange;
   } else if (!(FSettings.Range.Logarithmic && Value < LogFloor)) {
     FSettings.Range.RangeHigh = Value;
   }

@@ -1,5 +1,7 @@
 // The property objects: setter rules, notifications, copying and the objects' edge cases.
 #include <gtest/gtest.h>
+
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -57,6 +59,33 @@ TEST(ModelScaleProps, MinRangeWidensAboutTheCentreOnlyWhenNeeded) {
     EXPECT_EQ(p.RangeHigh(), 1.5) << ignored;
   }
   EXPECT_EQ(changes.Count, 1);
+}
+
+TEST(ModelScaleProps, RangeEndsStayFinite) {
+  TScalePropsHoriz p;
+  const double inf = std::numeric_limits<double>::infinity();
+  p.SetRangeLow(std::nan(""));
+  p.SetRangeHigh(std::nan(""));
+  EXPECT_EQ(p.RangeLow(), 0);
+  EXPECT_EQ(p.RangeHigh(), 1);
+  p.SetRangeHigh(inf);
+  p.SetRangeLow(-inf);
+  EXPECT_EQ(p.RangeLow(), -DBL_MAX);
+  EXPECT_EQ(p.RangeHigh(), DBL_MAX);
+  // The end a too-narrow span moves stays finite too, and the span keeps its width.
+  for (const bool low : {true, false}) {
+    TScalePropsHoriz q;
+    q.SetRangeLow(low ? 0 : -DBL_MAX);
+    q.SetRangeHigh(low ? DBL_MAX : 0);
+    q.SetMinRange(1e308);
+    if (low)
+      q.SetRangeLow(DBL_MAX);
+    else
+      q.SetRangeHigh(-DBL_MAX);
+    EXPECT_TRUE(std::isfinite(q.RangeLow()) && std::isfinite(q.RangeHigh())) << low;
+    EXPECT_GE(q.RangeHigh() - q.RangeLow(), 0.99e308) << low;
+    EXPECT_EQ(low ? q.RangeHigh() : q.RangeLow(), low ? DBL_MAX : -DBL_MAX) << low;
+  }
 }
 
 TEST(ModelScaleProps, LogarithmicIsCheckedOnlyOnceLoaded) {

@@ -500,7 +500,10 @@ inline void ChartOperation(TFuzzInput& In, TPlotvane& C, TPlotvane* Other, bool 
           if (const platform::TBitmap* d = C.DevicePicture()) {
             const platform::TDeviceScale s(ratio);
             Check(d->Width() == s.Size(C.Width()) && d->Height() == s.Size(C.Height()),
-                  "device-picture-size", "at " + std::to_string(ratio));
+                  "device-picture-size",
+                  "at " + std::to_string(ratio) + ": " + std::to_string(d->Width()) + " x " +
+                      std::to_string(d->Height()) + " for " + std::to_string(C.Width()) + " x " +
+                      std::to_string(C.Height()));
           }
           platform::TBitmap device;
           device.Assign(&C.ControlBitmap());

@@ -824,6 +824,10 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // The device data area as a view of the device control picture.
   std::unique_ptr<platform::TBitmap> FDeviceDataAreaView;
   bool FDevicePictureValid = false;
+  // The ratio the device picture was drawn at; a picture of another ratio or size than the
+  // control's present ones is not the one to show.
+  double FDevicePictureRatio = 1;
+  bool DevicePictureCurrent() const;
   // WorldToPixel through Map, for a picture of PictureWidth x PictureHeight pixels.
   void MapWorldPoint(const std::array<TLayerMapping, MaxLayers>& Map, int PictureWidth,
                      int PictureHeight, int Layer, double X, double Y, int& PX, int& PY) const;

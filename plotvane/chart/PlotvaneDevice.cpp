@@ -98,11 +98,12 @@ void TCustomPlotvane::ComposeDevicePicture(const TDeviceScale& Scale) {
     }
     DrawCrossHairs(0, 0, *FDeviceControlBitmap);
     FDevicePictureValid = true;
+    FDevicePictureRatio = Scale.Ratio();
   });
 }
 
 void TCustomPlotvane::RedrawDeviceDataArea() {
-  if (!FDevicePictureValid || !DrawsDevicePicture() || DeviceScale().Identity()) return;
+  if (!DevicePictureCurrent() || !DrawsDevicePicture()) return;
   const TLiveness::TWatch alive = Watch();
   DrawAtScale(DeviceScale(), [&] {
     const TPassGeometry g = PassGeometry();
@@ -147,9 +148,17 @@ bool TCustomPlotvane::DevicePictureFits(const TDeviceScale& Scale) const {
   return w <= MaxWindowExtent && h <= MaxWindowExtent && w * h <= MaxWindowArea;
 }
 
+bool TCustomPlotvane::DevicePictureCurrent() const {
+  // A paint that did not run (the chart hidden, loading or its paints suppressed) leaves the
+  // picture of the last one, which may be of another ratio or size.
+  const TDeviceScale& s = DeviceScale();
+  return FDevicePictureValid && !s.Identity() && FDevicePictureRatio == s.Ratio() &&
+         FDeviceControlBitmap->Width() == s.Size(Width()) &&
+         FDeviceControlBitmap->Height() == s.Size(Height());
+}
+
 const TBitmap* TCustomPlotvane::DevicePicture() {
-  if (!FDevicePictureValid || DeviceScale().Identity()) return nullptr;
-  return FDeviceControlBitmap.get();
+  return DevicePictureCurrent() ? FDeviceControlBitmap.get() : nullptr;
 }
 
 }  // namespace zrb

@@ -112,6 +112,7 @@ void TCustomPlotvane::ComposeScaledWithSink(const platform::TDeviceScale& Scale,
   control.Assign(FDeviceControlBitmap.get());
   chart.Assign(FDeviceChartBitmap.get());
   const bool valid = FDevicePictureValid;
+  const double ratio = FDevicePictureRatio;
   const TLiveness::TWatch alive = Watch();
   struct TAtExit {
     std::function<void()> Run;
@@ -123,6 +124,7 @@ void TCustomPlotvane::ComposeScaledWithSink(const platform::TDeviceScale& Scale,
     FDeviceControlBitmap->Assign(&control);
     FDeviceChartBitmap->Assign(&chart);
     FDevicePictureValid = valid;
+    FDevicePictureRatio = ratio;
   }};
   if (Sink != nullptr) {
     FDeviceControlBitmap->Canvas()->SetVectorSink(Sink);

@@ -313,6 +313,26 @@ TEST_F(DeviceRule, ProgramDrawingsLeaveTheEnlargingToTheWindowSystem) {
   EXPECT_EQ(chart->DevicePicture(), nullptr);
 }
 
+// A paint that does not run leaves no device picture of another ratio or size to be shown.
+TEST_F(DeviceRule, APaintThatDoesNotRunLeavesNoPictureOfAnotherRatioOrSize) {
+  const auto hidden = [](TPlotvane& C) { C.SetVisible(false); };
+  const auto suppressed = [](TPlotvane& C) { C.SetSuppressPaint(true); };
+  for (const auto& stop :
+       {std::function<void(TPlotvane&)>(hidden), std::function<void(TPlotvane&)>(suppressed)}) {
+    auto c = MakeChart(1, Lines);
+    c->SetDeviceRatio(2);
+    c->Paint();
+    stop(*c);
+    c->SetDeviceRatio(2.875);
+    c->Paint();
+    EXPECT_EQ(c->DevicePicture(), nullptr);
+    c->SetDeviceRatio(2);
+    ASSERT_NE(c->DevicePicture(), nullptr);
+    c->SetBounds(0, 0, c->Width() + 10, c->Height());
+    EXPECT_EQ(c->DevicePicture(), nullptr);
+  }
+}
+
 // A device picture beyond the bound of every picture (32767 pixels a side) is not drawn; the
 // window system enlarges the control's own.
 TEST_F(DeviceRule, APictureBeyondTheBoundIsLeftToTheWindowSystem) {

@@ -889,6 +889,9 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // Whether a handler can run, or see the chart picture, while the data area is drawn.
   bool DataAreaObservable() const;
   void DrawDataAreaInPlace();
+  // The data-only repaint's data area drawn in place into the control picture that the window's
+  // surface shares, where it may be; false where the data area is to be drawn and copied in.
+  bool RedrawDataAreaInPlace();
   // The chart picture brought up to date from the control picture when the last paint drew it
   // there; to be called before anything resizes, redraws or hands out either picture.
   void ChartPictureBack();

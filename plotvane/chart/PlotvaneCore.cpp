@@ -333,6 +333,9 @@ void TCustomPlotvane::Paint() {
     if (!composing.Dead() && !DeviceScale().Identity() && DrawsDevicePicture() &&
         DevicePictureFits(DeviceScale()))
       ComposeDevicePicture(DeviceScale());
+    // A paint the window did not ask for (a range set by the program, a drag) is shown at device
+    // pixels as well.
+    if (!composing.Dead() && DevicePictureCurrent()) DevicePictureMatchesSurface();
   });
   if (!alive.Dead() && !FRepaintGate.Running()) SurfaceRedrawn();
 }

@@ -74,6 +74,25 @@ void TCustomPlotvane::DrawDataAreaInPlace() {
   FChartPictureAt = platform::TPoint{area.Left, area.Top};
 }
 
+bool TCustomPlotvane::RedrawDataAreaInPlace() {
+  // The window's surface must show the control picture itself: whatever was drawn on it since
+  // the last paint (a drag's frame) stays, and the data area is then copied in.
+  platform::TBitmap& surface = Surface();
+  if (!RenderShortcuts().DataOnlyInPlace || !surface.SharesPixelsWith(*FControlBitmap) ||
+      !DataAreaInPlace())
+    return false;
+  // Let go of the picture so that drawing on it copies nothing first; taken back whole however
+  // the drawing ends.
+  surface.Discard();
+  struct TTakeBack {
+    TCustomPlotvane& Chart;
+    ~TTakeBack() { Chart.Canvas()->DrawShared(0, 0, *Chart.FControlBitmap); }
+  } takeBack{*this};
+  DrawDataAreaInPlace();
+  NoteFrameInPlace();
+  return true;
+}
+
 void TCustomPlotvane::ChartPictureBack() {
   if (!std::exchange(FChartPictureInControl, false)) return;
   // Nothing has drawn on the control picture since (a program would have had to be handed it).

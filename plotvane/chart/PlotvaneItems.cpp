@@ -147,15 +147,27 @@ void TCustomPlotvane::ShowItems() {
       Paint();
     } else {
       // Only the data area: frame, caption and scales stay as the last full paint left them.
-      platform::TCanvas& chart = *FChartBitmap->Canvas();
-      RedrawingChartPicture();
-      DrawChartBackground(chart, 0, 0);
-      if (alive.Dead()) return;
-      RenderItems(chart, 0, 0, false, false);
-      if (alive.Dead()) return;
-      const TChartArea area = ChartArea();
-      CopyWithCrossHairs(area.Left, area.Top, *FChartBitmap, *Canvas());
-      RedrawDeviceDataArea();
+      if (!RedrawDataAreaInPlace()) {
+        platform::TCanvas& chart = *FChartBitmap->Canvas();
+        RedrawingChartPicture();
+        DrawChartBackground(chart, 0, 0);
+        if (alive.Dead()) return;
+        RenderItems(chart, 0, 0, false, false);
+        if (alive.Dead()) return;
+        const TChartArea area = ChartArea();
+        CopyWithCrossHairs(area.Left, area.Top, *FChartBitmap, *Canvas());
+      }
+      if (DevicePictureCurrent()) {
+        if (DrawsDevicePicture()) {
+          RedrawDeviceDataArea();
+          if (alive.Dead()) return;
+          // The window shows the device picture again, the new data in it.
+          if (DevicePictureCurrent()) DevicePictureMatchesSurface();
+        } else {
+          // What the window would show of it no longer holds.
+          FDevicePictureValid = false;
+        }
+      }
     }
     if (alive.Dead()) return;
     // The data area was drawn again without a full paint.

@@ -37,9 +37,14 @@ struct TRenderShortcuts {
   // The kept frame not put back into a control picture whose storage still holds it from an
   // earlier paint (its content stamp shows that nothing has written to it since).
   bool FrameInPlace = true;
+  // A data-only repaint (ShowItems) drawing its data area straight into the control picture
+  // that the window's surface shares since the last paint, the surface letting go of it for the
+  // drawing and taking it back after: no copy at all. Where the surface was drawn on since, the
+  // data area is copied into it as before.
+  bool DataOnlyInPlace = true;
 
   // Every shortcut on or off at once.
-  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On, On, On, On}; }
+  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On, On, On, On, On}; }
 };
 
 // The switches every render pass reads.

@@ -495,6 +495,12 @@ class PLOTVANE_EXPORT TCustomControl : public TWinControl {
   // height), shown instead of the surface where the ratio is not 1; nullptr while the control
   // has none, and the window system then enlarges the logical surface.
   virtual const TBitmap* DevicePicture() { return nullptr; }
+  // A control that repaints itself outside Paint as well (new data, a range changed by code)
+  // says so once its device picture shows what its surface shows: the host then presents the
+  // picture until the surface is drawn on again, as it does after a Paint it ran.
+  void DevicePictureMatchesSurface() { FDevicePictureGeneration = FSurface.Generation(); }
+  // The surface generation the device picture last matched (see DevicePictureMatchesSurface).
+  std::uint64_t DevicePictureGeneration() const { return FDevicePictureGeneration; }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
@@ -507,6 +513,7 @@ class PLOTVANE_EXPORT TCustomControl : public TWinControl {
   TBitmap FSurface;
   bool FSurfaceInUse = false;
   std::uint64_t FPresentedGeneration = 0;
+  std::uint64_t FDevicePictureGeneration = ~std::uint64_t{0};
   TDeviceScale FDeviceScale;
 };
 

@@ -366,6 +366,10 @@ class PLOTVANE_EXPORT TBitmap : public TPersistent {
   // storage for the first of the two that writes, so two bitmaps that pass pictures on this way
   // alternate between two blocks of pixels.
   void ShareFrom(const TBitmap& Source);
+  // Whether this bitmap holds Other's very storage (a ShareFrom that neither has written since).
+  bool SharesPixelsWith(const TBitmap& Other) const {
+    return FParent == nullptr && Other.FParent == nullptr && FStore == Other.FStore;
+  }
   // The next drawing covers every pixel: storage shared with another bitmap is exchanged for
   // storage of this bitmap's own without copying, so the pixels are undefined until drawn.
   void Discard();

@@ -23,6 +23,7 @@ TRenderShortcuts WithoutInPlace() {
   TRenderShortcuts s;
   s.DataAreaInPlace = false;
   s.FrameInPlace = false;
+  s.DataOnlyInPlace = false;
   return s;
 }
 
@@ -154,6 +155,11 @@ TEST_F(RenderInPlace, TheWindowAndTheChartPictureAreThoseOfThePlainPipeline) {
       [](TPlotvane& C) { C.SetMarginLeft(70); },
       MoreData,
       Paint,
+      XorOnWindow,
+      MoreData,
+      MoreData,
+      [](TPlotvane& C) { C.SetBounds(0, 0, 300, 220); },
+      MoreData,
       [](TPlotvane& C) {
         C.SetAutoRedraw(false);
         C.SetMarginTop(30);
@@ -216,6 +222,13 @@ TEST_F(RenderInPlace, AFullPaintDrawsNoChartPictureWhereNothingCanTell) {
     C.OnBeforeRenderData = [](platform::TObject*, platform::TCanvas*, int, int) {};
   }));
   EXPECT_TRUE(drawsOnChartPicture([](TPlotvane& C) { C.ChartBitmap(); }));
+  // Nor does new data shown without a full paint, the window sharing the control picture still.
+  auto chart = MakeChart([](TPlotvane&) {});
+  chart->Paint();
+  MoreData(*chart);
+  MoreData(*chart);
+  EXPECT_TRUE(chart->Surface().SharesPixelsWith(chart->ControlBitmap()));
+  EXPECT_EQ(chart->ChartBitmap().Canvas()->Stats().Rectangles, 0);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // pixels wide and not doubled blocks of the logical picture.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <cmath>
 
+#include "plotvane/platform/Controls.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/widgets/PlotvaneWidget.h"
 #include "tests/support/FixedText.h"
@@ -13,6 +16,58 @@
 #include "tests/support/QtWindow.h"
 
 namespace {
+
+// The number of device pixels where Shown, what the window system shows, is not the chart's
+// device picture (the grab of the offscreen screen holds the window's device pixels from its
+// top left corner, as many as it has logical ones; an enlarged surface would show 2 x 2 blocks).
+int DifferFromDevicePicture(const QImage& Shown, zrb::TPlotvane& Chart) {
+  const platform::TBitmap* device = Chart.DevicePicture();
+  if (device == nullptr) return -1;
+  if (Shown.width() > device->Width() || Shown.height() > device->Height()) return -2;
+  return testsupport::CompareArea(
+             0, 0, Shown.width(), Shown.height(),
+             [&](int x, int y) {
+               return reinterpret_cast<const std::uint32_t*>(Shown.constScanLine(y))[x] |
+                      0xFF000000u;
+             },
+             [&](int x, int y) { return device->ScanLine(y)[x] | 0xFF000000u; })
+      .Count;
+}
+
+// What the window system shows now, without a paint of its own.
+QImage OnScreen(QWidget& Widget) {
+  QApplication::processEvents();
+  return Widget.screen()
+      ->grabWindow(Widget.winId())
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The chart repaints itself outside the window's paint as its data and ranges change (live data,
+// panning, zooming): the window shows those pictures at device pixels as well.
+TEST(PlotvaneWidgetDevice, RepaintsOutsideTheWindowsPaintAreShownAtDevicePixels) {
+  testsupport::TFixedTextScope fixedText;
+  plotvane::PlotvaneWidget widget;
+  widget.resize(240, 180);
+  zrb::TPlotvane& chart = widget.chart();
+  chart.SetSingleLayerRange(1, 0, -1, 10, 1);
+  chart.SetDataColor(platform::clRed);
+  chart.MoveTo(0, 0);
+  for (int i = 1; i <= 100; ++i)
+    chart.LineTo(i / 10.0, std::sin(i / 7.0));
+  testsupport::Show(widget);
+  ASSERT_EQ(DifferFromDevicePicture(OnScreen(widget), chart), 0);
+  // A range change repaints the whole chart.
+  chart.SetSingleLayerRange(1, 0, -1, 20, 1);
+  platform::PresentChangedSurfaces();
+  EXPECT_EQ(DifferFromDevicePicture(OnScreen(widget), chart), 0);
+  // New data repaint the data area alone.
+  for (int i = 101; i <= 200; ++i)
+    chart.LineTo(i / 10.0, std::cos(i / 7.0));
+  chart.ShowItems();
+  platform::PresentChangedSurfaces();
+  EXPECT_EQ(DifferFromDevicePicture(OnScreen(widget), chart), 0);
+}
 
 TEST(PlotvaneWidgetDevice, TheChartIsShownAtDevicePixels) {
   testsupport::TFixedTextScope fixedText;

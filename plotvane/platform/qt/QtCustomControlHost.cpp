@@ -229,8 +229,11 @@ class CustomControlWidget : public QWidget {
   // size one device pixel for one; false while the control has none of the window's size.
   bool PresentDevicePicture(QPainter& Painter, const TDeviceScale& Scale) {
     // What a control draws on its surface outside Paint (the XOR frames of a drag) is not in
-    // the picture: until the next Paint the surface is shown, those frames included.
-    if (FControl->Surface().Generation() != FPaintedGeneration) return false;
+    // the picture: until the next Paint, or until the control says that its picture shows the
+    // surface again, the surface is shown, those frames included.
+    const std::uint64_t generation = FControl->Surface().Generation();
+    if (generation != FPaintedGeneration && generation != FControl->DevicePictureGeneration())
+      return false;
     const TBitmap* picture = FControl->DevicePicture();
     if (picture == nullptr || picture->Width() != Scale.Size(FControl->Width()) ||
         picture->Height() != Scale.Size(FControl->Height()) || picture->Width() == 0 ||

@@ -21,13 +21,7 @@ inline constexpr int kPixelClampLimit = 30000;
 // Limits each coordinate to -30000 ... 30000.
 void ClampPoint(int& X, int& Y);
 
-// X + Y without overflow: the sum saturates at the ends of the int range.
-inline int SaturatingAdd(long long X, long long Y) {
-  const long long sum = X + Y;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
+using platform::SaturatingAdd;
 
 // Rounds halves to even. A pixel offset read from an item may be any double: NaN counts as 0 and
 // values beyond the int range saturate, so no invalid value reaches an integer conversion.

@@ -272,8 +272,7 @@ bool TControl::WMContextMenu(TPoint MousePos) {
     return true;
   }
   if (FParent == nullptr) return false;
-  return FParent->WMContextMenu(fromKeyboard ? MousePos
-                                             : TPoint{MousePos.X + FLeft, MousePos.Y + FTop});
+  return FParent->WMContextMenu(fromKeyboard ? MousePos : OffsetPoint(MousePos, FLeft, FTop));
 }
 
 void TControl::SizeChanged() {
@@ -283,15 +282,15 @@ void TControl::SizeChanged() {
 TPoint TControl::ClientToScreen(TPoint Point) const {
   if (FHost != nullptr) {
     const TPoint origin = FHost->ClientOrigin();
-    return TPoint{origin.X + Point.X, origin.Y + Point.Y};
+    return OffsetPoint(Point, origin.X, origin.Y);
   }
-  if (FParent != nullptr) return FParent->ClientToScreen(TPoint{FLeft + Point.X, FTop + Point.Y});
+  if (FParent != nullptr) return FParent->ClientToScreen(OffsetPoint(Point, FLeft, FTop));
   return Point;
 }
 
 TPoint TControl::ScreenToClient(TPoint Point) const {
   const TPoint origin = ClientToScreen(TPoint{});
-  return TPoint{Point.X - origin.X, Point.Y - origin.Y};
+  return OffsetPoint(Point, -static_cast<long long>(origin.X), -static_cast<long long>(origin.Y));
 }
 
 void TControl::SetVisible(bool Value) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -91,6 +92,19 @@ struct TPoint {
   int Y = 0;
   friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
 };
+
+// X + Y without overflow: the sum saturates at the ends of the int range.
+inline constexpr int SaturatingAdd(long long X, long long Y) {
+  const long long sum = X + Y;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+// Point moved by (DX, DY), each coordinate saturating at the ends of the int range.
+inline constexpr TPoint OffsetPoint(TPoint Point, long long DX, long long DY) {
+  return TPoint{SaturatingAdd(Point.X, DX), SaturatingAdd(Point.Y, DY)};
+}
 
 struct TSize {
   int cx = 0;

@@ -229,6 +229,12 @@ TEST_F(ContextMenu, OnContextPopupMaySuppressItAndAControlWithoutOneAsksItsParen
   FControl.SetPopupMenu(nullptr);
   FControl.WMContextMenu(TPoint{7, 8});
   EXPECT_EQ(FShown, (Log{"Parent's at 47,38 for Panel"}));
+  // A position at the end of the int range reaches the parent at that end, not wrapped round.
+  FShown.clear();
+  FControl.WMContextMenu(TPoint{INT_MAX, INT_MIN});
+  EXPECT_EQ(FShown, (Log{"Parent's at 2147483647,-2147483618 for Panel"}));
+  EXPECT_EQ(FControl.ClientToScreen(TPoint{INT_MAX, INT_MIN}), (TPoint{INT_MAX, INT_MIN + 30}));
+  EXPECT_EQ(FControl.ScreenToClient(TPoint{INT_MIN, INT_MAX}), (TPoint{INT_MIN, INT_MAX - 30}));
 }
 
 TEST(PopupMenu, ItemsClickAndEveryPointerForgetsWhatWasDestroyed) {

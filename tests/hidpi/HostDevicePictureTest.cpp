@@ -69,26 +69,17 @@ TEST(HostDevicePicture, ADevicePictureIsShownAtDevicePixels) {
           << x << "," << y;
 }
 
-// What the window system shows now, without a new paint.
-QImage OnScreen(QWidget& Widget) {
-  QApplication::processEvents();
-  return Widget.screen()
-      ->grabWindow(Widget.winId())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
 TEST(HostDevicePicture, DrawingOutsidePaintShowsTheSurfaceUntilTheNextPaint) {
   QWidget widget;
   TTwoPictures control(true);
   plotvane::detail::ControlSite site(widget, control);
   Shown(widget);
-  ASSERT_EQ(OnScreen(widget).pixel(1, 1), Rgb(platform::clLime));
+  ASSERT_EQ(testsupport::OnScreen(widget).pixel(1, 1), Rgb(platform::clLime));
   // A frame drawn as a drag draws it, outside Paint.
   control.Canvas()->Pen()->SetColor(platform::clBlack);
   control.Canvas()->Rectangle(0, 0, 10, 10);
   control.PresentChanges();
-  const QImage during = OnScreen(widget);
+  const QImage during = testsupport::OnScreen(widget);
   EXPECT_EQ(during.pixel(0, 0), Rgb(platform::clBlack));
   EXPECT_EQ(during.pixel(1, 1), Rgb(platform::clBlack));
   EXPECT_EQ(during.pixel(4, 4), Rgb(platform::clRed));
@@ -96,7 +87,7 @@ TEST(HostDevicePicture, DrawingOutsidePaintShowsTheSurfaceUntilTheNextPaint) {
   control.Invalidate();
   QApplication::processEvents();
   EXPECT_GT(control.Paints, paints);
-  EXPECT_EQ(OnScreen(widget).pixel(1, 1), Rgb(platform::clLime));
+  EXPECT_EQ(testsupport::OnScreen(widget).pixel(1, 1), Rgb(platform::clLime));
 }
 
 TEST(HostDevicePicture, WithoutOneTheLogicalSurfaceIsEnlarged) {

@@ -3,9 +3,7 @@
 // pixels wide and not doubled blocks of the logical picture.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QScreen>
 #include <cmath>
 
 #include "plotvane/platform/Controls.h"
@@ -34,13 +32,15 @@ int DifferFromDevicePicture(const QImage& Shown, zrb::TPlotvane& Chart) {
       .Count;
 }
 
-// What the window system shows now, without a paint of its own.
-QImage OnScreen(QWidget& Widget) {
-  QApplication::processEvents();
-  return Widget.screen()
-      ->grabWindow(Widget.winId())
-      .toImage()
-      .convertToFormat(QImage::Format_ARGB32);
+// A chart widget of 240 x 180 with a red line through a layer from 0 to 10.
+void SineChart(plotvane::PlotvaneWidget& Widget) {
+  Widget.resize(240, 180);
+  zrb::TPlotvane& chart = Widget.chart();
+  chart.SetSingleLayerRange(1, 0, -1, 10, 1);
+  chart.SetDataColor(platform::clRed);
+  chart.MoveTo(0, 0);
+  for (int i = 1; i <= 100; ++i)
+    chart.LineTo(i / 10.0, std::sin(i / 7.0));
 }
 
 // The chart repaints itself outside the window's paint as its data and ranges change (live data,
@@ -48,37 +48,27 @@ QImage OnScreen(QWidget& Widget) {
 TEST(PlotvaneWidgetDevice, RepaintsOutsideTheWindowsPaintAreShownAtDevicePixels) {
   testsupport::TFixedTextScope fixedText;
   plotvane::PlotvaneWidget widget;
-  widget.resize(240, 180);
+  SineChart(widget);
   zrb::TPlotvane& chart = widget.chart();
-  chart.SetSingleLayerRange(1, 0, -1, 10, 1);
-  chart.SetDataColor(platform::clRed);
-  chart.MoveTo(0, 0);
-  for (int i = 1; i <= 100; ++i)
-    chart.LineTo(i / 10.0, std::sin(i / 7.0));
   testsupport::Show(widget);
-  ASSERT_EQ(DifferFromDevicePicture(OnScreen(widget), chart), 0);
+  ASSERT_EQ(DifferFromDevicePicture(testsupport::OnScreen(widget), chart), 0);
   // A range change repaints the whole chart.
   chart.SetSingleLayerRange(1, 0, -1, 20, 1);
   platform::PresentChangedSurfaces();
-  EXPECT_EQ(DifferFromDevicePicture(OnScreen(widget), chart), 0);
+  EXPECT_EQ(DifferFromDevicePicture(testsupport::OnScreen(widget), chart), 0);
   // New data repaint the data area alone.
   for (int i = 101; i <= 200; ++i)
     chart.LineTo(i / 10.0, std::cos(i / 7.0));
   chart.ShowItems();
   platform::PresentChangedSurfaces();
-  EXPECT_EQ(DifferFromDevicePicture(OnScreen(widget), chart), 0);
+  EXPECT_EQ(DifferFromDevicePicture(testsupport::OnScreen(widget), chart), 0);
 }
 
 TEST(PlotvaneWidgetDevice, TheChartIsShownAtDevicePixels) {
   testsupport::TFixedTextScope fixedText;
   plotvane::PlotvaneWidget widget;
-  widget.resize(240, 180);
+  SineChart(widget);
   zrb::TPlotvane& chart = widget.chart();
-  chart.SetSingleLayerRange(1, 0, -1, 10, 1);
-  chart.SetDataColor(platform::clRed);
-  chart.MoveTo(0, 0);
-  for (int i = 1; i <= 100; ++i)
-    chart.LineTo(i / 10.0, std::sin(i / 7.0));
   // A horizontal line one pixel wide at the middle of the data area.
   chart.SetDataColor(platform::clBlue);
   chart.MoveTo(0, 0.5);

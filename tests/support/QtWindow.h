@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPoint>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
@@ -22,6 +23,17 @@ inline void Show(QWidget& Window) {
   Window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
   QApplication::processEvents();
+}
+
+// What the window system shows of Widget now, without a paint of its own. On the offscreen
+// platform at a ratio above 1 this is the window's device pixels from its top left corner, as many
+// as it has logical ones.
+inline QImage OnScreen(QWidget& Widget) {
+  QApplication::processEvents();
+  return Widget.screen()
+      ->grabWindow(Widget.winId())
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The pixels of Shown, from Origin on, that differ from the control's surface in colour or

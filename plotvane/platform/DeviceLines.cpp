@@ -218,8 +218,15 @@ void StrokeSegments(std::uint32_t* Bits, int Width, int Height, int Stride, cons
     std::int64_t phase = 0;
     for (std::size_t k = 0; k < segments; ++k) {
       const TPoint64 a = Get(k), b = Get(k + 1 == Count ? 0 : k + 1);
+      // The walk's steps come one by one from its first visible one: the place in the pattern
+      // is found once and then carried on, as the error term is.
+      std::int64_t at = -1;
       WalkLine(a, b, Width, Height, Stride, Bits, [&](std::uint32_t* p, std::int64_t i) {
-        if (pattern[static_cast<std::size_t>((phase + i) % kPatternLength)])
+        if (at < 0)
+          at = (phase + i) % kPatternLength;
+        else if (++at == kPatternLength)
+          at = 0;
+        if (pattern[static_cast<std::size_t>(at)])
           plot(p, Pen.Color);
         else if (Pen.Opaque)
           plot(p, Pen.Gap);

@@ -47,6 +47,13 @@ void TFramePicture::NoteInPlace(std::uint64_t Stamp, const platform::TRect& Hole
   FInPlace[0] = TInPlace{Stamp, Hole};
 }
 
+bool TFramePicture::NotedInPlace(std::uint64_t Stamp, const platform::TRect& Hole) const {
+  bool noted = false;
+  for (const TInPlace& note : FInPlace)
+    noted = noted || (Stamp != 0 && note.Stamp == Stamp && note.Hole == Hole);
+  return noted;
+}
+
 void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame,
                          const std::array<TScale*, FrameAxes>& Axes,
                          const platform::TRect& Unkept) {
@@ -57,9 +64,27 @@ void TFramePicture::Keep(const TFrameKey& Key, platform::TBitmap& Frame,
     if (Key.Axes[k].Draws) FTicks[k] = Axes[k]->Ticks();
   FPicture.SetSize(Frame.Width(), Frame.Height());
   const platform::TBitmap& drawn = Frame;  // read only: shared storage is not copied
-  const std::size_t row = sizeof(std::uint32_t) * static_cast<std::size_t>(drawn.Width());
-  for (int y = 0; y < drawn.Height(); ++y)
-    std::memcpy(FPicture.ScanLine(y), drawn.ScanLine(y), row);
+  // The unkept rectangle holds no frame pixels, and no Restore or Settle puts it back: only
+  // the frame around it is copied (most of a device picture is its data area).
+  const int w = drawn.Width(), h = drawn.Height();
+  const int unkeptTop = std::clamp(Unkept.Top, 0, h);
+  const int unkeptBottom = std::clamp(Unkept.Bottom, unkeptTop, h);
+  const int unkeptLeft = std::clamp(Unkept.Left, 0, w);
+  const int unkeptRight = std::clamp(Unkept.Right, unkeptLeft, w);
+  const bool around = unkeptLeft < unkeptRight && unkeptTop < unkeptBottom;
+  const auto copy = [&](int Y, int X1, int X2) {
+    if (X2 > X1)
+      std::memcpy(FPicture.ScanLine(Y) + X1, drawn.ScanLine(Y) + X1,
+                  sizeof(std::uint32_t) * static_cast<std::size_t>(X2 - X1));
+  };
+  for (int y = 0; y < h; ++y) {
+    if (!around || y < unkeptTop || y >= unkeptBottom) {
+      copy(y, 0, w);
+    } else {
+      copy(y, 0, unkeptLeft);
+      copy(y, unkeptRight, w);
+    }
+  }
   const platform::TCanvas& c = *Frame.Canvas();
   FFont.Assign(c.Font());
   FPenColor = c.Pen()->Color();
@@ -91,11 +116,7 @@ bool TFramePicture::Restore(platform::TBitmap& Frame, const platform::TRect& Hol
   const int holeRight = std::clamp(Hole.Right, holeLeft, w);
   FHole = Hole;
   // Storage that still holds the picture around this hole from an earlier paint keeps it.
-  const std::uint64_t stamp = Frame.ContentStamp();
-  bool inPlace = false;
-  for (const TInPlace& note : FInPlace)
-    inPlace = inPlace || (stamp != 0 && note.Stamp == stamp && note.Hole == Hole);
-  if (inPlace && RenderShortcuts().FrameInPlace) {
+  if (NotedInPlace(Frame.ContentStamp(), Hole) && RenderShortcuts().FrameInPlace) {
     RestoreCanvas(Frame);
     return true;
   }
@@ -158,8 +179,11 @@ void TFramePicture::Settle(platform::TBitmap& Frame, const platform::TRect& Cove
 // --- the chart's side ------------------------------------------------------------------------
 
 bool TCustomPlotvane::FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& Key) const {
-  if (!CachedFrame() || OnScalesRendered || &Canvas != FControlBitmap->Canvas() ||
-      Canvas.VectorSink() != nullptr)
+  // A device picture's frame is kept apart from the control's own, in its own pixels.
+  const bool device = !FPassScale.Device.Identity();
+  const platform::TBitmap* own = device ? FDeviceControlBitmap.get() : FControlBitmap.get();
+  if (!CachedFrame() || (device && !RenderShortcuts().DeviceFrameKept) || OnScalesRendered ||
+      own == nullptr || &Canvas != own->Canvas() || Canvas.VectorSink() != nullptr)
     return false;
   Key.Width = Width();
   Key.Height = Height();
@@ -187,13 +211,18 @@ bool TCustomPlotvane::FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& 
   Key.FontCharset = font.Charset();
   Key.TextEngine = &platform::CurrentTextEngine();
   Key.TextEngineGeneration = platform::TextEngineGeneration();
-  Key.PenWidth = Canvas.Pen()->Width();
+  // A device frame sets the width it starts with itself.
+  Key.PenWidth = device ? 1 : Canvas.Pen()->Width();
+  Key.DeviceRatio = FPassScale.Device.Ratio();
+  Key.DrawingRatio = FPassScale.Drawing.Ratio();
 
   for (int k = 0; k < FrameAxes; ++k) {
     const TScale& scale = k < MaxLayers ? *FScaleX[k] : *FScaleY[k - MaxLayers];
     TScalePictureKey axis = scale.PictureKey();
     if (axis.Draws && AxisRaisesEvents(scale)) return false;
     Key.Axes[static_cast<std::size_t>(k)] = std::move(axis);
+    Key.ScalePos[static_cast<std::size_t>(k)] =
+        k < MaxLayers ? FScalePropsX[k]->ScalePos() : FScalePropsY[k - MaxLayers]->ScalePos();
   }
   return true;
 }
@@ -204,6 +233,15 @@ bool TCustomPlotvane::RestoreFrame(bool DataAreaFollows) {
     UpdateMapping();
   } catch (const EZRBPlotvaneError&) {
     return false;
+  }
+  if (!FPassScale.Device.Identity()) {
+    // As a device frame drawn in full leaves the device mapping; its data area covers exactly
+    // what the device data area's picture covers.
+    ComputeMappings(PassGeometry(), FDeviceMapping);
+    const platform::TRect hole = DataAreaFollows ? DeviceDataAreaRect() : platform::TRect{};
+    if (!FDeviceFramePicture->Restore(*FDeviceControlBitmap, hole)) return false;
+    FDeviceFramePicture->RestoreTicks(FrameAxesInOrder());
+    return true;
   }
   // Where the data area's picture lay last time; it is drawn there again right after.
   const TChartArea area = ChartArea();

@@ -56,8 +56,13 @@ struct TFrameKey {
   const platform::TTextEngine* TextEngine = nullptr;
   std::uint64_t TextEngineGeneration = 0;
   int PenWidth = 1;
-  // The X axes of layers 1 to 16, then the Y axes.
+  // The scale the frame is drawn at (a device picture's frame is kept apart from the control's)
+  // and the drawing code's own distances.
+  double DeviceRatio = 1, DrawingRatio = 1;
+  // The X axes of layers 1 to 16, then the Y axes, and where each lies across its margin (a
+  // device picture places its axes from that).
   std::array<TScalePictureKey, FrameAxes> Axes;
+  std::array<int, FrameAxes> ScalePos{};
 
   bool operator==(const TFrameKey&) const = default;
 };
@@ -93,6 +98,8 @@ class TFramePicture {
   // Notes that the pixel storage carrying content stamp Stamp holds this picture outside Hole,
   // as a paint left it; Restore into that storage with that hole then leaves the pixels be.
   void NoteInPlace(std::uint64_t Stamp, const platform::TRect& Hole);
+  // Whether NoteInPlace noted that storage and hole.
+  bool NotedInPlace(std::uint64_t Stamp, const platform::TRect& Hole) const;
 
  private:
   bool FValid = false;

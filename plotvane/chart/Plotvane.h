@@ -844,6 +844,12 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   bool DevicePictureFits(const platform::TDeviceScale& Scale) const;
   // The ShowItems path for the device picture: its data area drawn again and put in.
   void RedrawDeviceDataArea();
+  // The pixels of the device control picture the device data area's picture covers.
+  platform::TRect DeviceDataAreaRect() const;
+  // The device frame kept from the last paint at the same ratio, and whether this composition's
+  // device frame came from (or went into) it.
+  std::unique_ptr<TFramePicture> FDeviceFramePicture;
+  bool FDeviceFrameFromPicture = false;
   // The axes of the device frame.
   void DrawDeviceScales(platform::TCanvas& Canvas);
   // The crosshairs into Bitmap at (pass pixel - offset).

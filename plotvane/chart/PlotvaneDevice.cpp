@@ -1,9 +1,12 @@
 // The device picture: the whole control drawn for a screen whose device pixels are smaller than
 // its logical ones, by the same paint steps as the control's own picture, every pixel quantity
 // read through the screen's scale and the layers mapped onto the device pixels.
+#include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 
 #include "plotvane/chart/DrawingUnits.h"
+#include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/RenderPass.h"
 #include "plotvane/chart/RenderShortcuts.h"
@@ -35,6 +38,18 @@ TBitmap& TCustomPlotvane::PassControlBitmap() {
 TBitmap& TCustomPlotvane::PassChartBitmap() {
   return FPassScale.Device.Identity() ? *FChartBitmap : *FDeviceChartBitmap;
 }
+
+namespace {
+
+// Whether a data area's picture of Width x Height at the data area's corner lies within the
+// picture of geometry G, so that it can be drawn as a view of that picture's pixels.
+bool DataAreaWithin(const TPassGeometry& G, int Width, int Height) {
+  return G.Area.Left >= 0 && G.Area.Top >= 0 &&
+         static_cast<long long>(G.Area.Left) + Width <= G.Width &&
+         static_cast<long long>(G.Area.Top) + Height <= G.Height;
+}
+
+}  // namespace
 
 void TCustomPlotvane::DrawAtScale(const TDeviceScale& Scale, const std::function<void()>& Draw) {
   if (!FDeviceControlBitmap) FDeviceControlBitmap = std::make_unique<TBitmap>();
@@ -76,9 +91,8 @@ void TCustomPlotvane::ComposeDevicePicture(const TDeviceScale& Scale) {
     // The data area straight into the control's device picture where it lies within it: the
     // data-area picture of the device is the chart's own, which nobody else sees (the ShowItems
     // path draws it anew before it copies it in).
-    if (RenderShortcuts().DataAreaInPlace && control.VectorSink() == nullptr && area.Left >= 0 &&
-        area.Top >= 0 && static_cast<long long>(area.Left) + w <= g.Width &&
-        static_cast<long long>(area.Top) + h <= g.Height) {
+    if (RenderShortcuts().DataAreaInPlace && control.VectorSink() == nullptr &&
+        DataAreaWithin(g, w, h)) {
       if (!FDeviceDataAreaView) FDeviceDataAreaView = std::make_unique<TBitmap>();
       FDeviceDataAreaView->ViewOf(*FDeviceControlBitmap, area.Left, area.Top, w, h);
       TCanvas& view = *FDeviceDataAreaView->Canvas();
@@ -95,6 +109,15 @@ void TCustomPlotvane::ComposeDevicePicture(const TDeviceScale& Scale) {
       RenderItems(chart, 0, 0, false, false);
       if (alive.Dead()) return;
       control.Draw(area.Left, area.Top, *FDeviceChartBitmap);
+    }
+    // The storage now holds the kept frame around the data area: the next paint leaves it be
+    // unless something writes to it before (the crosshairs, a data-only repaint's crosshairs).
+    if (FDeviceFrameFromPicture && FDeviceFramePicture->Valid()) {
+      const platform::TRect hole = DeviceDataAreaRect();
+      FDeviceFramePicture->Settle(*FDeviceControlBitmap, hole);
+      const std::uint64_t stamp = NewContentStamp();
+      FDeviceControlBitmap->SetContentStamp(stamp);
+      FDeviceFramePicture->NoteInPlace(stamp, hole);
     }
     DrawCrossHairs(0, 0, *FDeviceControlBitmap);
     FDevicePictureValid = true;
@@ -113,6 +136,30 @@ void TCustomPlotvane::RedrawDeviceDataArea() {
       return;
     }
     TCanvas& chart = *FDeviceChartBitmap->Canvas();
+    const int w = ChartBitmapWidth();
+    const int h = BoundedHeightFor(w, ChartBitmapHeight());
+    if (RenderShortcuts().DeviceDataAreaInPlace && chart.VectorSink() == nullptr &&
+        FDeviceControlBitmap->Canvas()->VectorSink() == nullptr && DataAreaWithin(g, w, h)) {
+      // Straight into the device picture through a view of the data area's pixels, which clips
+      // the crosshairs as the data area's own picture would.
+      const std::uint64_t stamp = FDeviceControlBitmap->ContentStamp();
+      if (!FDeviceDataAreaView) FDeviceDataAreaView = std::make_unique<TBitmap>();
+      FDeviceDataAreaView->ViewOf(*FDeviceControlBitmap, g.Area.Left, g.Area.Top, w, h);
+      TCanvas& view = *FDeviceDataAreaView->Canvas();
+      view.AssignState(chart);
+      DrawChartBackground(view, 0, 0);
+      if (alive.Dead()) return;
+      RenderItems(view, 0, 0, false, false);
+      if (alive.Dead()) return;
+      DrawCrossHairs(g.Area.Left, g.Area.Top, *FDeviceDataAreaView);
+      chart.AssignState(view);
+      // Nothing was written outside the data area: a frame noted around it is still there.
+      if (FDeviceFramePicture &&
+          FDeviceFramePicture->NotedInPlace(
+              stamp, platform::TRect{g.Area.Left, g.Area.Top, g.Area.Left + w, g.Area.Top + h}))
+        FDeviceControlBitmap->SetContentStamp(stamp);
+      return;
+    }
     DrawChartBackground(chart, 0, 0);
     if (alive.Dead()) return;
     RenderItems(chart, 0, 0, false, false);
@@ -120,6 +167,21 @@ void TCustomPlotvane::RedrawDeviceDataArea() {
     DrawCrossHairs(g.Area.Left, g.Area.Top, *FDeviceChartBitmap);
     FDeviceControlBitmap->Canvas()->Draw(g.Area.Left, g.Area.Top, *FDeviceChartBitmap);
   });
+}
+
+platform::TRect TCustomPlotvane::DeviceDataAreaRect() const {
+  const TPassGeometry g = PassGeometry();
+  const int w = ChartBitmapWidth();
+  const int h = BoundedHeightFor(w, ChartBitmapHeight());
+  const auto inX = [&](long long V) {
+    return static_cast<int>(std::clamp<long long>(V, 0, g.Width));
+  };
+  const auto inY = [&](long long V) {
+    return static_cast<int>(std::clamp<long long>(V, 0, g.Height));
+  };
+  return platform::TRect{inX(g.Area.Left), inY(g.Area.Top),
+                         inX(static_cast<long long>(g.Area.Left) + w),
+                         inY(static_cast<long long>(g.Area.Top) + h)};
 }
 
 void TCustomPlotvane::DrawDeviceScales(TCanvas& Canvas) {

@@ -93,18 +93,19 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   const bool device = !scale.Device.Identity();
   const TPassGeometry g = PassGeometry();
   PassControlBitmap().SetSize(g.Width, g.Height);
-  if (!device) FFrameFromPicture = false;
+  // The control's frame and a device picture's are kept apart, each in its own pixels.
+  std::unique_ptr<TFramePicture>& kept = device ? FDeviceFramePicture : FFramePicture;
+  bool& fromPicture = device ? FDeviceFrameFromPicture : FFrameFromPicture;
+  fromPicture = false;
   // The frame of the last paint is put back when nothing it shows has changed.
   TFrameKey key;
-  const bool keepable = !device && FrameKeepable(Canvas, key);
-  if (keepable && FFramePicture && FFramePicture->Holds(key) && RestoreFrame(DataAreaFollows)) {
-    FFrameFromPicture = DataAreaFollows;
+  const bool keepable = FrameKeepable(Canvas, key);
+  if (keepable && kept && kept->Holds(key) && RestoreFrame(DataAreaFollows)) {
+    fromPicture = DataAreaFollows;
     return;
   }
-  if (!device) {
-    if (!FFramePicture) FFramePicture = std::make_unique<TFramePicture>();
-    FFramePicture->DropHole();
-  }
+  if (!kept) kept = std::make_unique<TFramePicture>();
+  kept->DropHole();
   Canvas.Pen()->SetStyle(TPenStyle::psSolid);
   Canvas.Pen()->SetMode(TPenMode::pmCopy);
   Canvas.Brush()->SetColor(WindColor());
@@ -114,19 +115,9 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
   // A device picture is shown only when its data area was drawn into it: its frame leaves the
   // data area's picture out of the clear as well.
   platform::TRect deviceHole{};
-  if (device && DataAreaFollows && Canvas.VectorSink() == nullptr && RenderShortcuts().FrameHole) {
-    const int cw = ChartBitmapWidth();
-    const int ch = BoundedHeightFor(cw, ChartBitmapHeight());
-    const auto inX = [&](long long V) {
-      return static_cast<int>(std::clamp<long long>(V, 0, g.Width));
-    };
-    const auto inY = [&](long long V) {
-      return static_cast<int>(std::clamp<long long>(V, 0, g.Height));
-    };
-    deviceHole = platform::TRect{inX(g.Area.Left), inY(g.Area.Top),
-                                 inX(static_cast<long long>(g.Area.Left) + cw),
-                                 inY(static_cast<long long>(g.Area.Top) + ch)};
-  }
+  if (device && DataAreaFollows && Canvas.VectorSink() == nullptr &&
+      RenderShortcuts().DeviceFrameHole)
+    deviceHole = DeviceDataAreaRect();
   if (device) Canvas.Pen()->SetWidth(1);
   if (holeLeft || deviceHole.Left < deviceHole.Right) {
     // The same pixels as the rectangle below, but for the hole, which the chart picture fills.
@@ -209,6 +200,10 @@ void TCustomPlotvane::DrawFrame(TCanvas& Canvas, bool DataAreaFollows) {
     const TLiveness::TWatch alive = Watch();
     DrawDeviceScales(Canvas);
     if (alive.Dead()) return;
+    if (keepable) {
+      kept->Keep(key, *FDeviceControlBitmap, FrameAxesInOrder(), deviceHole);
+      fromPicture = DataAreaFollows;
+    }
     if (OnScalesRendered) OnScalesRendered(this, &Canvas, 0, 0);
     return;
   }

@@ -42,9 +42,20 @@ struct TRenderShortcuts {
   // drawing and taking it back after: no copy at all. Where the surface was drawn on since, the
   // data area is copied into it as before.
   bool DataOnlyInPlace = true;
+  // A device picture's frame, when drawn, cleared around the device data area only, which the
+  // data area's picture covers.
+  bool DeviceFrameHole = true;
+  // A device picture's frame kept from the last paint at the same ratio and put back while
+  // nothing it shows has changed, as the control's own frame is (SetCachedFrame turns both off).
+  bool DeviceFrameKept = true;
+  // The data-only repaint's device data area drawn straight into the device picture (no data
+  // area picture of its own, no copy) where it lies within it.
+  bool DeviceDataAreaInPlace = true;
 
   // Every shortcut on or off at once.
-  static TRenderShortcuts All(bool On) { return {On, On, On, On, On, On, On, On, On, On, On}; }
+  static TRenderShortcuts All(bool On) {
+    return {On, On, On, On, On, On, On, On, On, On, On, On, On, On};
+  }
 };
 
 // The switches every render pass reads.

@@ -58,7 +58,10 @@ inline const std::vector<std::pair<const char*, bool TRenderShortcuts::*>>& Shor
       {"FrameHole", &TRenderShortcuts::FrameHole},
       {"PassOver", &TRenderShortcuts::PassOver},
       {"DataAreaInPlace", &TRenderShortcuts::DataAreaInPlace},
-      {"FrameInPlace", &TRenderShortcuts::FrameInPlace}};
+      {"FrameInPlace", &TRenderShortcuts::FrameInPlace},
+      {"DeviceFrameHole", &TRenderShortcuts::DeviceFrameHole},
+      {"DeviceFrameKept", &TRenderShortcuts::DeviceFrameKept},
+      {"DeviceDataAreaInPlace", &TRenderShortcuts::DeviceDataAreaInPlace}};
   return names;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plotvane/platform/Device.h"
+#include "plotvane/platform/DeviceNarrowPens.h"
 
 namespace platform {
 
@@ -143,6 +144,10 @@ void TDevice::WidePath(std::span<const TPoint64> Points, bool Closed, TSpanRegio
   const std::int64_t lo = -(w / 2);
   const std::int64_t hi = (w + 1) / 2 + 1;
   const std::vector<TRowSpan>& disc = PenDisc(w);
+  if (FastPaths().NarrowPenBands && w >= kNarrowPenLeast && w <= kNarrowPenMost) {
+    AddNarrowPenPath(Region, Points, Closed, w, disc, &AddSegmentBand);
+    return;
+  }
   const std::int64_t bitmapHeight = Height();
   const std::int64_t bitmapWidth = Width();
   // Only the disc's rows on the bitmap can reach it, so a disc costs the bitmap's height at

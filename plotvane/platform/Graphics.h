@@ -171,6 +171,10 @@ struct TFastPaths {
   // A wide pen (up to 16 pixels) draws the band of a step of at most two pixels each way as the
   // few pixels, kept per width and step, that the band adds to the discs at its ends.
   bool ShortBands = true;
+  // A round pen of 2 to 4 pixels (a one-pixel line at a device ratio of 1.5 to 4) places the
+  // corners of each segment's band by integer comparisons and steps its two sides row by row
+  // straight onto the bitmap (or into the region), instead of building a polygon per segment.
+  bool NarrowPenBands = true;
   // TCanvas::DrawShared shares the storage of a whole picture instead of copying it.
   bool SharedPictures = true;
 };

@@ -41,6 +41,13 @@ class TSpanRegion {
     FDirectValue = Value;
   }
 
+  // The clip box, and where PaintDirectly sends the rows (null while they are kept).
+  int ClipWidth() const { return FWidth; }
+  int ClipHeight() const { return FHeight; }
+  std::uint32_t* DirectBits() const { return FDirectBits; }
+  int DirectStride() const { return FDirectStride; }
+  std::uint32_t DirectValue() const { return FDirectValue; }
+
   // Whether the region holds any pixel; Clear empties it.
   bool Empty() const { return FSpans.empty(); }
   void Clear() { FSpans.clear(); }

@@ -31,7 +31,8 @@ struct TShortcut {
 constexpr TShortcut kShortcuts[] = {{"WidePenDirect", &TFastPaths::WidePenDirect},
                                     {"EdgeSteps", &TFastPaths::EdgeSteps},
                                     {"MonotoneRows", &TFastPaths::MonotoneRows},
-                                    {"ShortBands", &TFastPaths::ShortBands}};
+                                    {"ShortBands", &TFastPaths::ShortBands},
+                                    {"NarrowPenBands", &TFastPaths::NarrowPenBands}};
 
 struct TPenCase {
   int Width;

@@ -1,0 +1,229 @@
+// The narrow walk of a round pen's path. The band of a segment is the parallelogram the general
+// code builds: its corners sit a rounded half of the pen's width across the segment, on either
+// side, and its rows run from the crossing of its left side up to that of its right one, both
+// rounded up. For a pen of at most 4 pixels those halves are 0 to 3, and each rounding is one
+// comparison of integers, so no square root or division is needed to place the corners; the two
+// sides of each row are then stepped down from the top corner, as a polygon's edges are.
+#include "plotvane/platform/DeviceNarrowPens.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "plotvane/platform/Raster.h"
+
+namespace platform {
+
+namespace {
+
+// Below this difference each way the integer tests of a corner agree with the rounded floating
+// quotient the general code takes: the two only part where the quotient lies within a few units
+// of the last place of a threshold, and a segment this short is never that close to one.
+constexpr std::int64_t kNarrowSpan = std::int64_t{1} << 19;
+
+// A side of the band from its upper corner A to its lower one B, at its crossing of a row: the
+// first pixel at or right of it is X, and Rest is how far (in units of 1 / Dy) X lies right of it.
+struct TSide {
+  std::int64_t X = 0, Rest = 0, Whole = 0, Part = 0, Dy = 1, YEnd = 0;
+
+  void Start(TPoint64 A, TPoint64 B, std::int64_t Y) {
+    const std::int64_t dx = B.X - A.X;
+    Dy = B.Y - A.Y;
+    YEnd = B.Y;
+    // One row down moves the side by Dx / Dy = Whole + Part / Dy; the sides of a thin pen's band
+    // are mostly steep and its ends short, which needs no division.
+    if (dx >= 0 && dx < Dy) {
+      Whole = 0;
+      Part = dx;
+    } else if (dx < 0 && -dx <= Dy) {
+      Whole = -1;
+      Part = dx + Dy;
+    } else {
+      Whole = FloorDiv(dx, Dy);
+      Part = dx - Whole * Dy;
+    }
+    if (Y == A.Y) {
+      X = A.X;
+      Rest = 0;
+      return;
+    }
+    const std::int64_t num = (Y - A.Y) * dx;
+    const std::int64_t q = CeilDiv(num, Dy);
+    X = A.X + q;
+    Rest = q * Dy - num;
+  }
+
+  void Step() {
+    const std::int64_t rest = Rest - Part;
+    const std::int64_t carry = rest >> 63;  // -1 where the crossing passed one more pixel
+    Rest = rest + (Dy & carry);
+    X += Whole - carry;
+  }
+};
+
+// Rows kept in the region, to be united and painted once.
+struct TKeptRows {
+  TSpanRegion& Region;
+  void Row(std::int64_t Y, std::int64_t X0, std::int64_t X1) { Region.AddRow(Y, X0, X1); }
+};
+
+// Rows painted at once. A thin pen's rows are a few pixels long: they are written as two to four
+// overlapping stores instead of a loop whose length the processor cannot foresee.
+struct TPaintedRows {
+  std::uint32_t* Bits;
+  std::size_t Stride;
+  std::int64_t Width;
+  std::uint32_t Value;
+
+  void Row(std::int64_t Y, std::int64_t X0, std::int64_t X1) const {
+    X0 = std::max<std::int64_t>(X0, 0);
+    X1 = std::min(X1, Width);
+    if (X0 >= X1) return;
+    std::uint32_t* p = Bits + static_cast<std::size_t>(Y) * Stride + static_cast<std::size_t>(X0);
+    const std::size_t n = static_cast<std::size_t>(X1 - X0);
+    if (n >= 16) {
+      FillPixels(p, n, Value);
+      return;
+    }
+    const std::array<std::uint32_t, 4> four = {Value, Value, Value, Value};
+    if (n >= 8) {
+      std::memcpy(p, four.data(), 16);
+      std::memcpy(p + 4, four.data(), 16);
+      std::memcpy(p + n - 8, four.data(), 16);
+      std::memcpy(p + n - 4, four.data(), 16);
+    } else if (n >= 4) {
+      std::memcpy(p, four.data(), 16);
+      std::memcpy(p + n - 4, four.data(), 16);
+    } else if (n >= 2) {
+      std::memcpy(p, four.data(), 8);
+      std::memcpy(p + n - 2, four.data(), 8);
+    } else {
+      *p = Value;
+    }
+  }
+};
+
+// Whether W * A / hypot(Dx, Dy) >= T, for the A and L2 = Dx^2 + Dy^2 of a narrow segment.
+inline bool AtLeast(std::int64_t W2, std::int64_t A2, std::int64_t T, std::int64_t L2) {
+  return W2 * A2 >= T * T * L2;
+}
+
+// The band of P1 -> P2 as the general code builds it; false, having added nothing, for a segment
+// too long for the integer tests.
+template <class TSink>
+bool Band(TSink& Sink, TPoint64 P1, TPoint64 P2, int W, std::int64_t Height) {
+  const std::int64_t dx = P2.X - P1.X;
+  const std::int64_t dy = P2.Y - P1.Y;
+  if (dx == 0 && dy == 0) return true;
+  const std::int64_t half = W / 2;
+  if (dy == 0 || dx == 0) {
+    // Even widths sit towards the top and the left.
+    const std::int64_t left = dy == 0 ? std::min(P1.X, P2.X) : P1.X - half;
+    const std::int64_t right = dy == 0 ? std::max(P1.X, P2.X) : P1.X - half + W;
+    const std::int64_t top = dy == 0 ? P1.Y - half : std::min(P1.Y, P2.Y);
+    const std::int64_t bottom = dy == 0 ? P1.Y - half + W : std::max(P1.Y, P2.Y);
+    for (std::int64_t y = std::max<std::int64_t>(top, 0), end = std::min(bottom, Height); y < end;
+         ++y)
+      Sink.Row(y, left, right);
+    return true;
+  }
+  const std::int64_t adx = dx < 0 ? -dx : dx;
+  const std::int64_t ady = dy < 0 ? -dy : dy;
+  if (adx >= kNarrowSpan || ady >= kNarrowSpan) return false;
+  // The pen's width across the segment, W |dy| / length horizontally and W |dx| / length
+  // vertically, halved and rounded half up two ways: narrow = round(w / 2) counts the odd
+  // thresholds 1, 3 it reaches, wide = round((w + 1) / 2) the even ones 0, 2, 4.
+  const std::int64_t w2 = std::int64_t{W} * W;
+  const std::int64_t l2 = adx * adx + ady * ady;
+  const std::int64_t x2 = ady * ady;
+  const std::int64_t y2 = adx * adx;
+  TPoint64 narrow{AtLeast(w2, x2, 1, l2) + AtLeast(w2, x2, 3, l2),
+                  AtLeast(w2, y2, 1, l2) + AtLeast(w2, y2, 3, l2)};
+  TPoint64 wide{1 + AtLeast(w2, x2, 2, l2) + AtLeast(w2, x2, 4, l2),
+                1 + AtLeast(w2, y2, 2, l2) + AtLeast(w2, y2, 4, l2)};
+  if (dx < 0) {
+    wide.Y = -wide.Y;
+    narrow.Y = -narrow.Y;
+  }
+  if (dy < 0) {
+    std::swap(narrow, wide);
+    narrow.X = -narrow.X;
+    wide.X = -wide.X;
+  }
+  const std::array<TPoint64, 4> q = {
+      TPoint64{P1.X - narrow.X, P1.Y + narrow.Y}, TPoint64{P1.X + wide.X, P1.Y - wide.Y},
+      TPoint64{P2.X + wide.X, P2.Y - wide.Y}, TPoint64{P2.X - narrow.X, P2.Y + narrow.Y}};
+  // A parallelogram whose sides are none of them level: one corner on top, the opposite one at
+  // the bottom, and each row crosses one side of either chain between them.
+  std::size_t top = 0;
+  for (std::size_t i = 1; i < 4; ++i)
+    if (q[i].Y < q[top].Y) top = i;
+  const TPoint64 a = q[top], l = q[(top + 1) & 3], b = q[(top + 2) & 3], r = q[(top + 3) & 3];
+  std::int64_t y = std::max<std::int64_t>(a.Y, 0);
+  const std::int64_t end = std::min(b.Y, Height);
+  if (y >= end) return true;
+  TSide one, two;
+  if (y < l.Y)
+    one.Start(a, l, y);
+  else
+    one.Start(l, b, y);
+  if (y < r.Y)
+    two.Start(a, r, y);
+  else
+    two.Start(r, b, y);
+  for (;;) {
+    const std::int64_t stop = std::min({one.YEnd, two.YEnd, end});
+    for (; y < stop; ++y) {
+      Sink.Row(y, std::min(one.X, two.X), std::max(one.X, two.X));
+      one.Step();
+      two.Step();
+    }
+    if (y >= end) return true;
+    if (one.YEnd <= y) one.Start(l, b, y);
+    if (two.YEnd <= y) two.Start(r, b, y);
+  }
+}
+
+template <class TSink>
+void Path(TSink& Sink, std::span<const TPoint64> Points, bool Closed, int W,
+          std::span<const TRowSpan> Disc, TBandBuilder LongBand, TSpanRegion& Region) {
+  const std::int64_t width = Region.ClipWidth();
+  const std::int64_t height = Region.ClipHeight();
+  const std::int64_t lo = -(W / 2);
+  const std::int64_t hi = (W + 1) / 2 + 1;
+  for (const TPoint64& v : Points) {
+    if (v.Y + lo >= height || v.Y + hi <= 0 || v.X + lo >= width || v.X + hi <= 0) continue;
+    for (const TRowSpan& row : Disc) {
+      const std::int64_t y = v.Y + row.Y;
+      if (y >= 0 && y < height) Sink.Row(y, v.X + row.X0, v.X + row.X1);
+    }
+  }
+  const auto band = [&](TPoint64 P1, TPoint64 P2) {
+    // A band lies within the pen's width of its segment's bounding box.
+    if ((P1.X + W < 0 && P2.X + W < 0) || (P1.Y + W < 0 && P2.Y + W < 0) ||
+        (P1.X - W >= width && P2.X - W >= width) || (P1.Y - W >= height && P2.Y - W >= height))
+      return;
+    if (!Band(Sink, P1, P2, W, height)) LongBand(Region, P1, P2, W);
+  };
+  for (std::size_t i = 0; i + 1 < Points.size(); ++i)
+    band(Points[i], Points[i + 1]);
+  if (Closed && !Points.empty()) band(Points.back(), Points.front());
+}
+
+}  // namespace
+
+void AddNarrowPenPath(TSpanRegion& Region, std::span<const TPoint64> Points, bool Closed,
+                      int PenWidth, std::span<const TRowSpan> Disc, TBandBuilder LongBand) {
+  if (Region.DirectBits() != nullptr) {
+    TPaintedRows sink{Region.DirectBits(), static_cast<std::size_t>(Region.DirectStride()),
+                      Region.ClipWidth(), Region.DirectValue()};
+    Path(sink, Points, Closed, PenWidth, Disc, LongBand, Region);
+  } else {
+    TKeptRows sink{Region};
+    Path(sink, Points, Closed, PenWidth, Disc, LongBand, Region);
+  }
+}
+
+}  // namespace platform

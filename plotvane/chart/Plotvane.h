@@ -696,7 +696,8 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   const platform::TBitmap* DevicePicture() override;
   // Whether a paint at a ratio above 1 draws the device picture: not for a descendant that may
   // replace a paint step, and not while code of the program draws into the pictures (render
-  // events, tick events of the axes) or the legend is shown, since those draw in logical pixels.
+  // events, tick events of the axes), since that draws in logical pixels. The value readout's
+  // overlay goes over the device picture as over the surface.
   bool DrawsDevicePicture() const;
   // How the drawing in progress reads its pixel quantities (identity but while a device picture
   // is drawn), and the chart's layout in that drawing's pixels.

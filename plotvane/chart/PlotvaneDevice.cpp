@@ -201,8 +201,7 @@ bool TCustomPlotvane::DrawsDevicePicture() const {
     const TScale& y = *FScaleY[static_cast<std::size_t>(n - 1)];
     if ((x.Visible() && AxisRaisesEvents(x)) || (y.Visible() && AxisRaisesEvents(y))) return false;
   }
-  // The value readout is drawn over the logical picture on the window.
-  return !FReadout->Enabled();
+  return true;
 }
 
 bool TCustomPlotvane::DevicePictureFits(const TDeviceScale& Scale) const {

@@ -1,5 +1,6 @@
 // Named series, the legend that lists them, the value readout that follows the mouse along one of
 // them, and the observer that hears of the chart's changes after the program's own handlers.
+#include "plotvane/chart/DrawingUnits.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace zrb {
@@ -91,8 +92,23 @@ void TCustomPlotvane::RaiseViewChange() {
 }
 
 void TCustomPlotvane::DrawReadout() {
+  // The device picture the window shows takes the overlay too, if it showed the surface until
+  // now (not while a drag's frame is drawn on the surface alone).
+  const bool deviceShown =
+      DevicePictureCurrent() && Surface().Generation() == DevicePictureGeneration();
   const TChartArea area = ChartArea();
-  FReadout->DrawOverlay(Surface(), platform::TRect{area.Left, area.Top, area.Right, area.Bottom});
+  FReadout->DrawOverlay(Surface(), platform::TRect{area.Left, area.Top, area.Right, area.Bottom},
+                        PassScaleFor(platform::TDeviceScale()));
+  if (!deviceShown) return;
+  DrawAtScale(DeviceScale(), [&] {
+    platform::TPoint at{};
+    if (FReadout->HasPoint())
+      PassWorldToPixel(FReadout->PointLayer(), FReadout->PointX(), FReadout->PointY(), at.X, at.Y);
+    const TChartArea a = PassArea();
+    FReadout->DrawDeviceOverlay(*FDeviceControlBitmap,
+                                platform::TRect{a.Left, a.Top, a.Right, a.Bottom}, at, PassScale());
+  });
+  DevicePictureMatchesSurface();
 }
 
 void TCustomPlotvane::FollowMouse(bool InChart, int X, int Y, double WorldX, double WorldY) {

@@ -212,77 +212,95 @@ bool TValueReadout::Update(const TCustomPlotvane& Chart, bool Follow, int X, int
   FPointX = p.X;
   FPointY = p.Y;
   FPixel = pixel;
+  FLayer = series->Layer;
   FText = std::move(text);
   return changed;
 }
 
-void TValueReadout::EraseOverlay(TBitmap& Surface) {
-  if (FUnder && FUnderRect.Width() > 0 && FUnderRect.Height() > 0)
-    Surface.Canvas()->CopyRect(FUnderRect, *FUnder,
-                               TRect{0, 0, FUnderRect.Width(), FUnderRect.Height()});
-  FUnderRect = TRect{};
+void TValueReadout::EraseOverlay(TOverlay& Overlay, TBitmap& Picture) {
+  const TRect r = Overlay.UnderRect;
+  if (Overlay.Under && r.Width() > 0 && r.Height() > 0)
+    Picture.Canvas()->CopyRect(r, *Overlay.Under, TRect{0, 0, r.Width(), r.Height()});
+  Overlay.UnderRect = TRect{};
 }
 
-void TValueReadout::DrawOverlay(TBitmap& Surface, const TRect& Area) {
-  EraseOverlay(Surface);
+void TValueReadout::DrawOverlay(TBitmap& Surface, const TRect& Area, const TPassScale& Scale) {
+  DrawOverlayOn(FOnSurface, Surface, Area, FPixel, Scale);
+}
+
+void TValueReadout::DrawDeviceOverlay(TBitmap& Picture, const TRect& Area, TPoint Pixel,
+                                      const TPassScale& Scale) {
+  DrawOverlayOn(FOnDevice, Picture, Area, Pixel, Scale);
+}
+
+void TValueReadout::DrawOverlayOn(TOverlay& Overlay, TBitmap& Picture, const TRect& Area,
+                                  TPoint Pixel, const TPassScale& Scale) {
+  EraseOverlay(Overlay, Picture);
   if (FIndex < 0 || Area.Width() <= 0 || Area.Height() <= 0) return;
   // Only a point shown in the data area is marked.
-  if (FPixel.X < Area.Left || FPixel.X >= Area.Right || FPixel.Y < Area.Top ||
-      FPixel.Y >= Area.Bottom)
+  if (Pixel.X < Area.Left || Pixel.X >= Area.Right || Pixel.Y < Area.Top || Pixel.Y >= Area.Bottom)
     return;
-  platform::TCanvas& c = *Surface.Canvas();
+  platform::TCanvas& c = *Picture.Canvas();
+  const auto d = [&](int Logical) { return Scale.Drawing.Length(Logical); };
+  platform::TFont font;
+  font.Assign(&FFont);
+  if (!Scale.Identity()) Scale.LayOut(font);
 
+  // A pen wider than a pixel reaches half its width beyond the outlines it draws.
+  const int pen = Scale.Hairline(TPenStyle::psSolid);
+  const int spill = pen / 2;
   // The mark reaches at most 8 pixels from its centre.
-  TRect cover{FPixel.X - 8, FPixel.Y - 8, FPixel.X + 9, FPixel.Y + 9};
+  const TRect mark{Pixel.X - d(8), Pixel.Y - d(8), Pixel.X + d(9), Pixel.Y + d(9)};
+  TRect cover = mark;
   TRect box{};
   std::vector<std::string_view> lines;
   int lineHeight = 0;
   if (FStyle == TReadoutStyle::rsLabel) {
-    c.Font()->Assign(&FFont);
+    c.Font()->Assign(&font);
     lines = Lines(FText);
     int widest = 0;
     for (std::string_view l : lines)
       widest = std::max(widest, c.TextWidth(l));
     lineHeight = c.TextHeight("Ag");
-    const int w = widest + 8, h = static_cast<int>(lines.size()) * lineHeight + 4;
+    const int w = widest + d(8), h = static_cast<int>(lines.size()) * lineHeight + d(4);
     // Up and to the right of the point, turned to whichever side has room in the area.
-    int x = FPixel.X + 10, y = FPixel.Y - 10 - h;
-    if (x + w > Area.Right) x = FPixel.X - 10 - w;
-    if (y < Area.Top) y = FPixel.Y + 10;
-    x = std::clamp(x, Area.Left, std::max(Area.Left, Area.Right - w));
-    y = std::clamp(y, Area.Top, std::max(Area.Top, Area.Bottom - h));
+    int x = Pixel.X + d(10), y = Pixel.Y - d(10) - h;
+    if (x + w > Area.Right) x = Pixel.X - d(10) - w;
+    if (y < Area.Top) y = Pixel.Y + d(10);
+    x = std::clamp(x, Area.Left + spill, std::max(Area.Left + spill, Area.Right - spill - w));
+    y = std::clamp(y, Area.Top + spill, std::max(Area.Top + spill, Area.Bottom - spill - h));
     box = TRect{x, y, x + w, y + h};
     cover = TRect{std::min(cover.Left, box.Left), std::min(cover.Top, box.Top),
                   std::max(cover.Right, box.Right), std::max(cover.Bottom, box.Bottom)};
   }
-  cover = TRect{std::max(cover.Left, Area.Left), std::max(cover.Top, Area.Top),
-                std::min(cover.Right, Area.Right), std::min(cover.Bottom, Area.Bottom)};
+  cover =
+      TRect{std::max(cover.Left - spill, Area.Left), std::max(cover.Top - spill, Area.Top),
+            std::min(cover.Right + spill, Area.Right), std::min(cover.Bottom + spill, Area.Bottom)};
   if (cover.Width() <= 0 || cover.Height() <= 0) return;
-  if (!FUnder) FUnder = std::make_unique<TBitmap>();
-  FUnder->SetSize(cover.Width(), cover.Height());
-  FUnder->Canvas()->CopyRect(TRect{0, 0, cover.Width(), cover.Height()}, Surface, cover);
-  FUnderRect = cover;
+  if (!Overlay.Under) Overlay.Under = std::make_unique<TBitmap>();
+  Overlay.Under->SetSize(cover.Width(), cover.Height());
+  Overlay.Under->Canvas()->CopyRect(TRect{0, 0, cover.Width(), cover.Height()}, Picture, cover);
+  Overlay.UnderRect = cover;
 
   // Nothing of the overlay may land outside the data area.
-  const auto inside = [&](const TRect& R) {
-    return R.Left >= Area.Left && R.Top >= Area.Top && R.Right <= Area.Right &&
-           R.Bottom <= Area.Bottom;
+  const auto inside = [&](const TRect& R, int Reach) {
+    return R.Left - Reach >= Area.Left && R.Top - Reach >= Area.Top &&
+           R.Right + Reach <= Area.Right && R.Bottom + Reach <= Area.Bottom;
   };
   c.Pen()->SetColor(FColor);
   c.Pen()->SetStyle(TPenStyle::psSolid);
-  c.Pen()->SetWidth(1);
+  c.Pen()->SetWidth(pen);
   c.Pen()->SetMode(platform::TPenMode::pmCopy);
   c.Brush()->SetStyle(TBrushStyle::bsSolid);
   c.Brush()->SetColor(FColorBkg);
-  if (inside(TRect{FPixel.X - 8, FPixel.Y - 8, FPixel.X + 9, FPixel.Y + 9}))
-    DrawMark(c, FMarkType, FPixel.X, FPixel.Y);
-  if (box.Width() > 0 && inside(box)) {
+  if (inside(mark, 0)) DrawMark(c, FMarkType, Pixel.X, Pixel.Y, Scale.Drawing);
+  if (box.Width() > 0 && inside(box, spill)) {
     c.Brush()->SetColor(FColorBkg);
     c.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
-    c.Font()->Assign(&FFont);
+    c.Font()->Assign(&font);
     c.Brush()->SetStyle(TBrushStyle::bsClear);
     for (std::size_t i = 0; i < lines.size(); ++i)
-      c.TextOut(box.Left + 4, box.Top + 2 + static_cast<int>(i) * lineHeight, lines[i]);
+      c.TextOut(box.Left + d(4), box.Top + d(2) + static_cast<int>(i) * lineHeight, lines[i]);
     c.Brush()->SetStyle(TBrushStyle::bsSolid);
   }
 }

@@ -4,13 +4,15 @@
 //
 // The mark and the label are drawn over the picture on the window, not into the chart's
 // pictures: following the mouse costs the search and a few hundred pixels, never a repaint, and
-// exports never show them.
+// exports never show them. On a denser screen they are drawn over the device picture the window
+// shows as well, every pixel quantity read through the picture's scale.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "plotvane/chart/PassScale.h"
 #include "plotvane/chart/Series.h"
 #include "plotvane/platform/Classes.h"
 #include "plotvane/platform/Export.h"
@@ -59,6 +61,8 @@ class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
   double PointX() const { return FPointX; }
   double PointY() const { return FPointY; }
   platform::TPoint Pixel() const { return FPixel; }
+  // The layer of the point's series.
+  int PointLayer() const { return FLayer; }
   const std::string& Text() const { return FText; }
 
   // The index of the point of Series nearest control pixel (X, Y), or -1 when it has none. On a
@@ -71,9 +75,18 @@ class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
   bool Update(const TCustomPlotvane& Chart, bool Follow, int X, int Y);
   // Erases the overlay from Surface (what was under it goes back) and draws it at the current
   // point, within the chart area Area (control pixels, right and bottom exclusive).
-  void DrawOverlay(platform::TBitmap& Surface, const platform::TRect& Area);
-  // The surface was drawn anew: what the overlay covered is gone.
-  void ForgetOverlay() { FUnderRect = platform::TRect{}; }
+  // Its distances and font are read through Scale, the logical picture's.
+  void DrawOverlay(platform::TBitmap& Surface, const platform::TRect& Area,
+                   const TPassScale& Scale = {});
+  // The same over a picture drawn through Scale, a device picture: Pixel is the point and Area
+  // the chart area in that picture's pixels. Its overlay is kept apart from the surface's.
+  void DrawDeviceOverlay(platform::TBitmap& Picture, const platform::TRect& Area,
+                         platform::TPoint Pixel, const TPassScale& Scale);
+  // The surface (and the device picture) were drawn anew: what the overlay covered is gone.
+  void ForgetOverlay() {
+    FOnSurface.UnderRect = platform::TRect{};
+    FOnDevice.UnderRect = platform::TRect{};
+  }
   // The series were forgotten: no point is shown, and what is known of their order goes.
   void ForgetSeries() {
     FIndex = -1;
@@ -89,8 +102,15 @@ class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
   platform::TNotifyEvent OnChange;
 
  private:
+  // What an overlay covers on its picture, kept to put back.
+  struct TOverlay {
+    platform::TRect UnderRect{};
+    std::unique_ptr<platform::TBitmap> Under;
+  };
   void Changed();
-  void EraseOverlay(platform::TBitmap& Surface);
+  static void EraseOverlay(TOverlay& Overlay, platform::TBitmap& Picture);
+  void DrawOverlayOn(TOverlay& Overlay, platform::TBitmap& Picture, const platform::TRect& Area,
+                     platform::TPoint Pixel, const TPassScale& Scale);
 
   bool FEnabled = false;
   int FSeries = 0;
@@ -104,13 +124,13 @@ class PLOTVANE_EXPORT TValueReadout : public platform::TPersistent {
   double FPointX = 0.0;
   double FPointY = 0.0;
   platform::TPoint FPixel{};
+  int FLayer = 1;
   std::string FText;
   bool FFollowing = false;
   platform::TPoint FCursor{};
 
-  // What the overlay covers on the surface, kept to put back.
-  platform::TRect FUnderRect{};
-  std::unique_ptr<platform::TBitmap> FUnder;
+  TOverlay FOnSurface;
+  TOverlay FOnDevice;
 
   // Whether the X of the followed series' items (sequence numbers) from FCheckedFirst, the
   // series' first, up to FCheckedEnd never decreases; FCheckedFirst -1: nothing checked.

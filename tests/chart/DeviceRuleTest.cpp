@@ -307,10 +307,11 @@ TEST_F(DeviceRule, ProgramDrawingsLeaveTheEnlargingToTheWindowSystem) {
   chart->OnDataRendered = [](platform::TObject*, platform::TCanvas*, int, int) {};
   chart->Paint();
   EXPECT_EQ(chart->DevicePicture(), nullptr);
+  // The value readout is drawn over the device picture as over the surface.
   chart->OnDataRendered = nullptr;
   chart->ValueReadout()->SetEnabled(true);
   chart->Paint();
-  EXPECT_EQ(chart->DevicePicture(), nullptr);
+  EXPECT_NE(chart->DevicePicture(), nullptr);
 }
 
 // A paint that does not run leaves no device picture of another ratio or size to be shown.

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/chart/ScalePlacement.h"
@@ -160,11 +161,5 @@ BENCHMARK(BM_axes_at_ratio)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchm
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The scales' labels use the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

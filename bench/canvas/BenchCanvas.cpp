@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BareLoops.h"
+#include "BenchMain.h"
 #include "plotvane/base/Marks.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -255,11 +256,5 @@ BENCHMARK(BM_LongTextLabel)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The long label uses the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "BenchMain.h"
 #include "plotvane/platform/Graphics.h"
 
 namespace {
@@ -89,11 +90,5 @@ BENCHMARK(BM_HugeFontLabel)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The labels use the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/DeviceScale.h"
@@ -133,11 +134,5 @@ BENCHMARK(BM_DeviceRatioRepaint)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The axes' labels use the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -37,6 +37,7 @@
 
 #include "BareLoops.h"
 #include "BenchChart.h"
+#include "BenchMain.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/Graphics.h"
 
@@ -429,17 +430,8 @@ void RegisterAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The scales' labels use the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  for (int i = 1; i < argc; ++i) {
-    const char* prefix = "--benchmark_min_time=";
-    if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0)
-      gSmoke = std::strtod(argv[i] + std::strlen(prefix), nullptr) < 0.1;
-  }
-  RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](bool Smoke) {
+    gSmoke = Smoke;
+    RegisterAll();
+  });
 }

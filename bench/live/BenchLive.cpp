@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "BenchChart.h"
+#include "BenchMain.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace {
@@ -349,16 +350,8 @@ void RegisterAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  for (int i = 1; i < argc; ++i) {
-    const char* prefix = "--benchmark_min_time=";
-    if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0)
-      gSmoke = std::strtod(argv[i] + std::strlen(prefix), nullptr) < 0.1;
-  }
-  RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](bool Smoke) {
+    gSmoke = Smoke;
+    RegisterAll();
+  });
 }

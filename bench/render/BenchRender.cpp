@@ -8,6 +8,7 @@
 #include <random>
 
 #include "BenchChart.h"
+#include "BenchMain.h"
 #include "plotvane/chart/Plotvane.h"
 
 namespace {
@@ -101,11 +102,5 @@ BENCHMARK(BM_PaintMarks)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The scales' labels use the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "BenchMain.h"
 #include "plotvane/platform/Graphics.h"
 #include "plotvane/scale/DateTimeText.h"
 #include "plotvane/scale/Scale.h"
@@ -95,11 +96,5 @@ BENCHMARK(BM_DateTimeScale)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Labels use the system fonts through Qt, which needs no display this way.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "BenchMain.h"
 #include "plotvane/chart/FramePicture.h"
 #include "plotvane/chart/Plotvane.h"
+#include "plotvane/chart/RenderShortcuts.h"
 
 namespace {
 
@@ -69,6 +70,29 @@ void BM_DeviceRepaint(benchmark::State& state) {
 BENCHMARK(BM_DeviceRepaint)
     ->ArgsProduct({{100, 150, 200, 300}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// The data-only repaint (ShowItems, as a program that appended points calls it) on a screen of
+// ratio r: the data area drawn again into the control picture and, above 1, into the device
+// picture. Args: the ratio in hundredths; whether the device data area is drawn straight into
+// the device picture (1, the default) or into a picture of its own that is then copied in (0).
+void BM_DeviceDataRepaint(benchmark::State& state) {
+  const double ratio = static_cast<double>(state.range(0)) / 100.0;
+  const bool inPlace = state.range(1) != 0;
+  zrb::RenderShortcuts().DeviceDataAreaInPlace = inPlace;
+  auto chart = MakeDemo();
+  chart->SetDeviceRatio(ratio);
+  chart->Paint();
+  for (auto _ : state) {
+    chart->ShowItems();
+    benchmark::ClobberMemory();
+  }
+  if (ratio > 1 && chart->DevicePicture() == nullptr) state.SkipWithError("no device picture");
+  zrb::RenderShortcuts().DeviceDataAreaInPlace = true;
+  if (state.range(0) == 200)
+    state.SetLabel(std::string("ref=BM_DeviceDataRepaint/100/") + (inPlace ? "1" : "0") +
+                   " goal=4");
+}
+BENCHMARK(BM_DeviceDataRepaint)->ArgsProduct({{100, 200}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -179,11 +179,14 @@ void TFramePicture::Settle(platform::TBitmap& Frame, const platform::TRect& Cove
 // --- the chart's side ------------------------------------------------------------------------
 
 bool TCustomPlotvane::FrameKeepable(const platform::TCanvas& Canvas, TFrameKey& Key) const {
-  // A device picture's frame is kept apart from the control's own, in its own pixels.
+  // A device picture's frame is kept apart from the control's own, in its own pixels, and only
+  // at the screen's ratio: a picture exported at another scale holds no copy of its frame.
   const bool device = !FPassScale.Device.Identity();
   const platform::TBitmap* own = device ? FDeviceControlBitmap.get() : FControlBitmap.get();
-  if (!CachedFrame() || (device && !RenderShortcuts().DeviceFrameKept) || OnScalesRendered ||
-      own == nullptr || &Canvas != own->Canvas() || Canvas.VectorSink() != nullptr)
+  if (!CachedFrame() ||
+      (device && (!RenderShortcuts().DeviceFrameKept || !(FPassScale.Device == DeviceScale()))) ||
+      OnScalesRendered || own == nullptr || &Canvas != own->Canvas() ||
+      Canvas.VectorSink() != nullptr)
     return false;
   Key.Width = Width();
   Key.Height = Height();

@@ -50,12 +50,14 @@ std::unique_ptr<TPlotvane> MakeDemo() {
   return chart;
 }
 
-// Args: the ratio in hundredths; whether the frame is kept between paints (1, the default) or
-// drawn at every paint (0).
+// Args: the ratio in hundredths; whether the frames are kept between paints (1, the default),
+// drawn at every paint (0), or only the control's own kept and the device picture's drawn at
+// every paint (2).
 void BM_DeviceRepaint(benchmark::State& state) {
   const double ratio = static_cast<double>(state.range(0)) / 100.0;
-  const bool kept = state.range(1) != 0;
-  zrb::SetCachedFrame(kept);
+  const int kept = static_cast<int>(state.range(1));
+  zrb::SetCachedFrame(kept != 0);
+  zrb::RenderShortcuts().DeviceFrameKept = kept == 1;
   auto chart = MakeDemo();
   chart->SetDeviceRatio(ratio);
   for (auto _ : state) {
@@ -64,11 +66,12 @@ void BM_DeviceRepaint(benchmark::State& state) {
   }
   if (ratio > 1 && chart->DevicePicture() == nullptr) state.SkipWithError("no device picture");
   zrb::SetCachedFrame(true);
+  zrb::RenderShortcuts().DeviceFrameKept = true;
   if (state.range(0) == 200)
-    state.SetLabel(std::string("ref=BM_DeviceRepaint/100/") + (kept ? "1" : "0") + " goal=4");
+    state.SetLabel("ref=BM_DeviceRepaint/100/" + std::to_string(kept) + " goal=4");
 }
 BENCHMARK(BM_DeviceRepaint)
-    ->ArgsProduct({{100, 150, 200, 300}, {1, 0}})
+    ->ArgsProduct({{100, 150, 200, 300}, {1, 0, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // The data-only repaint (ShowItems, as a program that appended points calls it) on a screen of

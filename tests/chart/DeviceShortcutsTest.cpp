@@ -83,6 +83,12 @@ const TLayout kLayouts[] = {
        c.SetShadowStyle(TShadowStyle::ssBox);
        c.SetShadowWidth(5);
      }},
+    // The grid's lines lie at the ticks the axes' drawing left, or a kept frame gave back.
+    {"grid on the ticks",
+     [](TPlotvane& c) {
+       c.SetGridStyle(GridStyleType::gsLines);
+       c.SetGridColor(platform::clSilver);
+     }},
     {"bevelled axes and items",
      [](TPlotvane& c) {
        for (TScale* s : {c.ScaleControlX(1), c.ScaleControlY(1)}) {
@@ -223,6 +229,14 @@ TEST_F(DeviceShortcuts, EachGivesThePicturesOfThePathWithoutIt) {
           ASSERT_NE(b, nullptr) << layout.Name << ", " << step.Name;
           EXPECT_EQ(testsupport::ColourDiff(*a, *b), "")
               << name << " at " << ratio << ", " << layout.Name << ", after " << step.Name;
+          for (int n = 1; n <= 2; ++n)
+            for (bool vertical : {false, true}) {
+              const TScale& x = vertical ? *fast->ScaleControlY(n) : *fast->ScaleControlX(n);
+              const TScale& y = vertical ? *plain->ScaleControlY(n) : *plain->ScaleControlX(n);
+              EXPECT_EQ(x.TickValues(), y.TickValues())
+                  << name << " at " << ratio << ", " << layout.Name << ", after " << step.Name
+                  << ", layer " << n;
+            }
         }
       }
     }

@@ -254,6 +254,8 @@ void TInteraction::TrackZoomWindow(int& X, int& Y) {
 }
 
 void TInteraction::XorWindowFrames(std::initializer_list<platform::TPoint> Corners) {
+  // The window shows the device picture, which then takes the frames too.
+  const bool device = FChart.DevicePictureShowsSurface();
   platform::TCanvas& canvas = *FChart.Canvas();
   canvas.Pen()->SetMode(platform::TPenMode::pmXor);
   canvas.Pen()->SetColor(platform::RGB(255, 255, 255));
@@ -262,6 +264,7 @@ void TInteraction::XorWindowFrames(std::initializer_list<platform::TPoint> Corne
     canvas.Rectangle(FWindowAnchor.X, FWindowAnchor.Y, corner.X, corner.Y);
   canvas.Pen()->SetMode(platform::TPenMode::pmCopy);
   canvas.Brush()->SetStyle(platform::TBrushStyle::bsSolid);
+  if (device) FChart.XorFramesOnDevicePicture(FWindowAnchor, Corners);
 }
 
 void TInteraction::SelectNearestCrossHair(int X, int Y) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -829,6 +830,12 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // control's present ones is not the one to show.
   double FDevicePictureRatio = 1;
   bool DevicePictureCurrent() const;
+  // Whether the window shows the device picture: it is current and shows the surface.
+  bool DevicePictureShowsSurface();
+  // The zoom window's frames drawn in XOR on the surface are drawn on the device picture too,
+  // from Anchor to each of Corners (control pixels).
+  void XorFramesOnDevicePicture(platform::TPoint Anchor,
+                                std::initializer_list<platform::TPoint> Corners);
   // WorldToPixel through Map, for a picture of PictureWidth x PictureHeight pixels.
   void MapWorldPoint(const std::array<TLayerMapping, MaxLayers>& Map, int PictureWidth,
                      int PictureHeight, int Layer, double X, double Y, int& PX, int& PY) const;

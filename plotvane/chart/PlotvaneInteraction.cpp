@@ -1,5 +1,6 @@
 // The chart's side of the interaction: its mouse, wheel and key handlers and the published
 // operations of the wheel, the keys and the view history hand their work to the interaction.
+#include "plotvane/chart/DrawingUnits.h"
 #include "plotvane/chart/Interaction.h"
 #include "plotvane/chart/Plotvane.h"
 
@@ -94,6 +95,31 @@ void TCustomPlotvane::KeyDown(std::uint16_t& Key, platform::TShiftState Shift) {
 
 void TCustomPlotvane::KeyPress(char& Key) {
   FInteraction->KeyPress(Key);
+}
+
+bool TCustomPlotvane::DevicePictureShowsSurface() {
+  return DevicePictureCurrent() && Surface().Generation() == DevicePictureGeneration();
+}
+
+void TCustomPlotvane::XorFramesOnDevicePicture(platform::TPoint Anchor,
+                                               std::initializer_list<platform::TPoint> Corners) {
+  const platform::TDeviceScale& s = DeviceScale();
+  platform::TCanvas& c = *FDeviceControlBitmap->Canvas();
+  const platform::TPenMode mode = c.Pen()->Mode();
+  const platform::TColor color = c.Pen()->Color();
+  const int width = c.Pen()->Width();
+  const platform::TBrushStyle brush = c.Brush()->Style();
+  c.Pen()->SetMode(platform::TPenMode::pmXor);
+  c.Pen()->SetColor(platform::RGB(255, 255, 255));
+  c.Pen()->SetWidth(PassScaleFor(s).Hairline(platform::TPenStyle::psSolid));
+  c.Brush()->SetStyle(platform::TBrushStyle::bsClear);
+  for (const platform::TPoint& corner : Corners)
+    c.Rectangle(s.Length(Anchor.X), s.Length(Anchor.Y), s.Length(corner.X), s.Length(corner.Y));
+  c.Pen()->SetMode(mode);
+  c.Pen()->SetColor(color);
+  c.Pen()->SetWidth(width);
+  c.Brush()->SetStyle(brush);
+  DevicePictureMatchesSurface();
 }
 
 }  // namespace zrb

@@ -94,8 +94,7 @@ void TCustomPlotvane::RaiseViewChange() {
 void TCustomPlotvane::DrawReadout() {
   // The device picture the window shows takes the overlay too, if it showed the surface until
   // now (not while a drag's frame is drawn on the surface alone).
-  const bool deviceShown =
-      DevicePictureCurrent() && Surface().Generation() == DevicePictureGeneration();
+  const bool deviceShown = DevicePictureShowsSurface();
   const TChartArea area = ChartArea();
   FReadout->DrawOverlay(Surface(), platform::TRect{area.Left, area.Top, area.Right, area.Bottom},
                         PassScaleFor(platform::TDeviceScale()));

@@ -1,6 +1,7 @@
-// The value readout on a denser screen: its mark and label go over the device picture the window
-// shows, drawn as the same overlay with every pixel quantity multiplied by a whole ratio, and
-// come off it again as they come off the surface.
+// What the chart draws over its picture outside a paint, on a denser screen: the value readout's
+// mark and label and the zoom window's frame go over the device picture the window shows (the
+// readout as the same overlay with every pixel quantity multiplied by a whole ratio), and come off
+// it again as they come off the surface.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,7 +69,7 @@ void Point(TPlotvane& C, double X, double Y) {
       platform::TWMMouseMove{{}, static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)});
 }
 
-class ReadoutDevice : public ::testing::Test {
+class DeviceOverlay : public ::testing::Test {
  protected:
   void TearDown() override { SetDrawingUnitFactor(1); }
 
@@ -76,7 +77,7 @@ class ReadoutDevice : public ::testing::Test {
   testsupport::TFixedTextScope FFixedText;
 };
 
-TEST_F(ReadoutDevice, AtAWholeRatioTheOverlayIsTheTwinsOverlay) {
+TEST_F(DeviceOverlay, AtAWholeRatioTheOverlayIsTheTwinsOverlay) {
   for (TReadoutStyle style : {TReadoutStyle::rsLabel, TReadoutStyle::rsTooltip}) {
     for (int r : {2, 3}) {
       auto chart = MakeChart(1, style);
@@ -106,7 +107,7 @@ TEST_F(ReadoutDevice, AtAWholeRatioTheOverlayIsTheTwinsOverlay) {
   }
 }
 
-TEST_F(ReadoutDevice, TheOverlayComesOffTheDevicePictureAndStaysOffADragsFrame) {
+TEST_F(DeviceOverlay, TheOverlayComesOffTheDevicePictureAndStaysOffADragsFrame) {
   auto chart = MakeChart(1, TReadoutStyle::rsLabel);
   chart->SetDeviceRatio(2);
   chart->Paint();
@@ -128,6 +129,37 @@ TEST_F(ReadoutDevice, TheOverlayComesOffTheDevicePictureAndStaysOffADragsFrame) 
   EXPECT_TRUE(chart->ValueReadout()->HasPoint());
   EXPECT_EQ("", testsupport::ColourDiff(bare, *chart->DevicePicture()));
   EXPECT_NE(chart->DevicePictureGeneration(), chart->Surface().Generation());
+}
+
+TEST_F(DeviceOverlay, TheZoomWindowsFrameGoesOverTheDevicePictureAndComesOffIt) {
+  auto chart = MakeChart(1, TReadoutStyle::rsLabel);
+  chart->ValueReadout()->SetEnabled(false);
+  chart->SetMouseAction(TMouseActMode::maZoomWind);
+  chart->SetDeviceRatio(2);
+  chart->Paint();
+  TBitmap bare;
+  bare.Assign(chart->DevicePicture());
+  const auto move = [&](int X, int Y, platform::TShiftState Shift) {
+    chart->WMMouseMove(
+        platform::TWMMouseMove{Shift, static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)});
+  };
+  const platform::TShiftState left{platform::TShiftStateItem::ssLeft};
+  chart->WMButtonDown(platform::TMouseButton::mbLeft, left, 60, 40);
+  move(90, 70, left);
+  move(120, 100, left);
+  // The frame from (60, 40) to (120, 100) in device pixels, in XOR over the picture.
+  EXPECT_EQ(chart->DevicePictureGeneration(), chart->Surface().Generation());
+  const TBitmap& device = *chart->DevicePicture();
+  for (const auto& [x, y] : {std::pair{120, 80}, {150, 80}, {239, 110}, {150, 199}}) {
+    EXPECT_EQ(device.Canvas()->Pixel(x, y), bare.Canvas()->Pixel(x, y) ^ 0xFFFFFF) << x << "," << y;
+  }
+  // Inside and at the old corner nothing is left.
+  EXPECT_EQ(device.Canvas()->Pixel(181, 141), bare.Canvas()->Pixel(181, 141));
+  EXPECT_EQ(device.Canvas()->Pixel(179, 139), bare.Canvas()->Pixel(179, 139));
+  // The right button cancels: the frame comes off.
+  chart->WMButtonUp(platform::TMouseButton::mbRight, {}, 120, 100);
+  EXPECT_EQ("", testsupport::ColourDiff(bare, *chart->DevicePicture()));
+  EXPECT_EQ(chart->DevicePictureGeneration(), chart->Surface().Generation());
 }
 
 }  // namespace

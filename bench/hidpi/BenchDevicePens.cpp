@@ -51,7 +51,7 @@ std::string Goal(double Ratio, const char* Name) {
 }
 
 // Arg: the ratio in hundredths.
-void BM_DevicePenCurves(benchmark::State& State) {
+void DrawCurves(benchmark::State& State) {
   const TDeviceScale s(static_cast<double>(State.range(0)) / 100.0);
   platform::TBitmap bitmap(s.Size(kAreaWidth) + 1, s.Size(kAreaHeight) + 1);
   platform::TCanvas& canvas = *bitmap.Canvas();
@@ -68,7 +68,11 @@ void BM_DevicePenCurves(benchmark::State& State) {
     }
     benchmark::DoNotOptimize(bitmap.Bits());
   }
-  if (State.range(0) != 100) State.SetLabel(Goal(s.Ratio(), "BM_DevicePenCurves"));
+}
+
+void BM_DevicePenCurves(benchmark::State& State) {
+  DrawCurves(State);
+  if (State.range(0) != 100) State.SetLabel(Goal(State.range(0) / 100.0, "BM_DevicePenCurves"));
 }
 BENCHMARK(BM_DevicePenCurves)
     ->Arg(100)
@@ -76,6 +80,17 @@ BENCHMARK(BM_DevicePenCurves)
     ->Arg(200)
     ->Arg(300)
     ->Unit(benchmark::kMillisecond);
+
+// The same without the narrow pens' walk: what the general wide path costs them.
+void BM_DevicePenCurvesGeneral(benchmark::State& State) {
+  platform::TFastPaths& paths = platform::FastPaths();
+  const platform::TFastPaths saved = paths;
+  paths.NarrowPenBands = false;
+  DrawCurves(State);
+  paths = saved;
+  State.SetLabel("ref=BM_DevicePenCurves/" + std::to_string(State.range(0)));
+}
+BENCHMARK(BM_DevicePenCurvesGeneral)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // 400 marks of outline and filled kinds (squares, circles, diamonds, triangles) on a grid, their
 // geometry and pen multiplied by the ratio.

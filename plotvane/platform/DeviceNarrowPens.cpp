@@ -65,6 +65,7 @@ struct TSide {
 
 // Rows kept in the region, to be united and painted once.
 struct TKeptRows {
+  static constexpr bool Painted = false;
   TSpanRegion& Region;
   void Row(std::int64_t Y, std::int64_t X0, std::int64_t X1) { Region.AddRow(Y, X0, X1); }
 };
@@ -72,6 +73,7 @@ struct TKeptRows {
 // Rows painted at once. A thin pen's rows are a few pixels long: they are written as two to four
 // overlapping stores instead of a loop whose length the processor cannot foresee.
 struct TPaintedRows {
+  static constexpr bool Painted = true;
   std::uint32_t* Bits;
   std::size_t Stride;
   std::int64_t Width;
@@ -104,6 +106,52 @@ struct TPaintedRows {
     }
   }
 };
+
+// The rows Y <= y < End of the band between its two chains of sides, One and Two, which run from
+// its top corner through L and R to the bottom one B, painted: the sink's fields in registers,
+// the rows stepped by the bitmap's stride, and where the band lies within the bitmap's columns
+// (Clip false) written unclipped, the commonest lengths of a thin pen's rows tested first.
+template <bool Clip>
+void PaintChains(const TPaintedRows& Sink, TSide One, TSide Two, TPoint64 L, TPoint64 R, TPoint64 B,
+                 std::int64_t Y, std::int64_t End) {
+  std::uint32_t* const bits = Sink.Bits;
+  const std::size_t stride = Sink.Stride;
+  const std::int64_t width = Sink.Width;
+  const std::uint32_t value = Sink.Value;
+  const std::array<std::uint32_t, 4> four = {value, value, value, value};
+  std::uint32_t* row = bits + static_cast<std::size_t>(Y) * stride;
+  for (;;) {
+    const std::int64_t stop = std::min({One.YEnd, Two.YEnd, End});
+    for (; Y < stop; ++Y, row += stride) {
+      std::int64_t x0 = std::min(One.X, Two.X);
+      std::int64_t x1 = std::max(One.X, Two.X);
+      One.Step();
+      Two.Step();
+      if constexpr (Clip) {
+        x0 = std::max<std::int64_t>(x0, 0);
+        x1 = std::min(x1, width);
+      }
+      const std::int64_t n = x1 - x0;
+      std::uint32_t* p = row + x0;
+      if (n <= 4) {
+        if (n >= 2) {
+          std::memcpy(p, four.data(), 8);
+          std::memcpy(p + n - 2, four.data(), 8);
+        } else if (n == 1) {
+          *p = value;
+        }
+      } else if (n <= 8) {
+        std::memcpy(p, four.data(), 16);
+        std::memcpy(p + n - 4, four.data(), 16);
+      } else {
+        FillPixels(p, static_cast<std::size_t>(n), value);
+      }
+    }
+    if (Y >= End) return;
+    if (One.YEnd <= Y) One.Start(L, B, Y);
+    if (Two.YEnd <= Y) Two.Start(R, B, Y);
+  }
+}
 
 // Whether W * A / hypot(Dx, Dy) >= T, for the A and L2 = Dx^2 + Dy^2 of a narrow segment.
 inline bool AtLeast(std::int64_t W2, std::int64_t A2, std::int64_t T, std::int64_t L2) {
@@ -173,6 +221,15 @@ bool Band(TSink& Sink, TPoint64 P1, TPoint64 P2, int W, std::int64_t Height) {
     two.Start(a, r, y);
   else
     two.Start(r, b, y);
+  if constexpr (TSink::Painted) {
+    const bool clip = std::min({q[0].X, q[1].X, q[2].X, q[3].X}) < 0 ||
+                      std::max({q[0].X, q[1].X, q[2].X, q[3].X}) > Sink.Width;
+    if (clip)
+      PaintChains<true>(Sink, one, two, l, r, b, y, end);
+    else
+      PaintChains<false>(Sink, one, two, l, r, b, y, end);
+    return true;
+  }
   for (;;) {
     const std::int64_t stop = std::min({one.YEnd, two.YEnd, end});
     for (; y < stop; ++y) {

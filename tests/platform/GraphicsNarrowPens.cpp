@@ -128,6 +128,22 @@ TEST(NarrowPens, SharpTurnsReversalsAndStillPoints) {
   }
 }
 
+// A wide pen draws solid lines whatever its style, and the narrow walk with it.
+TEST(NarrowPens, StyledPens) {
+  const std::vector<TPoint> path = {{-2, 3}, {9, 14}, {20, 1}, {12, 16}, {25, 8}};
+  for (const TPenStyle style :
+       {TPenStyle::psDash, TPenStyle::psDot, TPenStyle::psDashDotDot, TPenStyle::psInsideFrame}) {
+    for (const int width : {2, 3, 4}) {
+      EXPECT_EQ("", Compare(width, TPenMode::pmXor,
+                            [&](TCanvas& Canvas) {
+                              Canvas.Pen()->SetStyle(style);
+                              Canvas.Polyline(path);
+                            }))
+          << "style " << static_cast<int>(style) << ", width " << width;
+    }
+  }
+}
+
 // Random polylines of 2 to 60 vertices, mostly near the bitmap, some with far points and long
 // jumps (the segments too long for the narrow walk's own arithmetic), in a random width and
 // operation; drawn as one polyline and as line-tos.

@@ -70,8 +70,39 @@ struct TKeptRows {
   void Row(std::int64_t Y, std::int64_t X0, std::int64_t X1) { Region.AddRow(Y, X0, X1); }
 };
 
-// Rows painted at once. A thin pen's rows are a few pixels long: they are written as two to four
-// overlapping stores instead of a loop whose length the processor cannot foresee.
+// N pixels of Value from P, where Class (1, 2, 4 or 8) promises Class <= N <= 2 Class: two or
+// four overlapping stores and no choice of the row's length; Class 0 takes any N (none for
+// N <= 0).
+template <int Class>
+inline void FillRow(std::uint32_t* P, std::int64_t N, std::uint32_t Value) {
+  const std::array<std::uint32_t, 4> four = {Value, Value, Value, Value};
+  if constexpr (Class == 1) {
+    P[0] = Value;
+    P[N - 1] = Value;
+  } else if constexpr (Class == 2) {
+    std::memcpy(P, four.data(), 8);
+    std::memcpy(P + N - 2, four.data(), 8);
+  } else if constexpr (Class == 4) {
+    std::memcpy(P, four.data(), 16);
+    std::memcpy(P + N - 4, four.data(), 16);
+  } else if constexpr (Class == 8) {
+    std::memcpy(P, four.data(), 16);
+    std::memcpy(P + 4, four.data(), 16);
+    std::memcpy(P + N - 8, four.data(), 16);
+    std::memcpy(P + N - 4, four.data(), 16);
+  } else if (N <= 4) {
+    if (N >= 2)
+      FillRow<2>(P, N, Value);
+    else if (N == 1)
+      *P = Value;
+  } else if (N <= 8) {
+    FillRow<4>(P, N, Value);
+  } else {
+    FillPixels(P, static_cast<std::size_t>(N), Value);
+  }
+}
+
+// Rows painted at once.
 struct TPaintedRows {
   static constexpr bool Painted = true;
   std::uint32_t* Bits;
@@ -79,31 +110,11 @@ struct TPaintedRows {
   std::int64_t Width;
   std::uint32_t Value;
 
+  std::uint32_t* RowAt(std::int64_t Y) const { return Bits + static_cast<std::size_t>(Y) * Stride; }
   void Row(std::int64_t Y, std::int64_t X0, std::int64_t X1) const {
     X0 = std::max<std::int64_t>(X0, 0);
     X1 = std::min(X1, Width);
-    if (X0 >= X1) return;
-    std::uint32_t* p = Bits + static_cast<std::size_t>(Y) * Stride + static_cast<std::size_t>(X0);
-    const std::size_t n = static_cast<std::size_t>(X1 - X0);
-    if (n >= 16) {
-      FillPixels(p, n, Value);
-      return;
-    }
-    const std::array<std::uint32_t, 4> four = {Value, Value, Value, Value};
-    if (n >= 8) {
-      std::memcpy(p, four.data(), 16);
-      std::memcpy(p + 4, four.data(), 16);
-      std::memcpy(p + n - 8, four.data(), 16);
-      std::memcpy(p + n - 4, four.data(), 16);
-    } else if (n >= 4) {
-      std::memcpy(p, four.data(), 16);
-      std::memcpy(p + n - 4, four.data(), 16);
-    } else if (n >= 2) {
-      std::memcpy(p, four.data(), 8);
-      std::memcpy(p + n - 2, four.data(), 8);
-    } else {
-      *p = Value;
-    }
+    if (X0 < X1) FillRow<0>(RowAt(Y) + X0, X1 - X0, Value);
   }
 };
 
@@ -118,7 +129,6 @@ void PaintChains(const TPaintedRows& Sink, TSide One, TSide Two, TPoint64 L, TPo
   const std::size_t stride = Sink.Stride;
   const std::int64_t width = Sink.Width;
   const std::uint32_t value = Sink.Value;
-  const std::array<std::uint32_t, 4> four = {value, value, value, value};
   std::uint32_t* row = bits + static_cast<std::size_t>(Y) * stride;
   for (;;) {
     const std::int64_t stop = std::min({One.YEnd, Two.YEnd, End});
@@ -131,21 +141,7 @@ void PaintChains(const TPaintedRows& Sink, TSide One, TSide Two, TPoint64 L, TPo
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min(x1, width);
       }
-      const std::int64_t n = x1 - x0;
-      std::uint32_t* p = row + x0;
-      if (n <= 4) {
-        if (n >= 2) {
-          std::memcpy(p, four.data(), 8);
-          std::memcpy(p + n - 2, four.data(), 8);
-        } else if (n == 1) {
-          *p = value;
-        }
-      } else if (n <= 8) {
-        std::memcpy(p, four.data(), 16);
-        std::memcpy(p + n - 4, four.data(), 16);
-      } else {
-        FillPixels(p, static_cast<std::size_t>(n), value);
-      }
+      FillRow<0>(row + x0, x1 - x0, value);
     }
     if (Y >= End) return;
     if (One.YEnd <= Y) One.Start(L, B, Y);
@@ -252,6 +248,15 @@ void Path(TSink& Sink, std::span<const TPoint64> Points, bool Closed, int W,
   const std::int64_t hi = (W + 1) / 2 + 1;
   for (const TPoint64& v : Points) {
     if (v.Y + lo >= height || v.Y + hi <= 0 || v.X + lo >= width || v.X + hi <= 0) continue;
+    if constexpr (TSink::Painted) {
+      // A disc lies within lo <= x, y < hi of its centre: wholly on the bitmap, as nearly every
+      // one is, its rows go unclipped, of the same lengths at every vertex.
+      if (v.Y + lo >= 0 && v.Y + hi <= height && v.X + lo >= 0 && v.X + hi <= width) {
+        for (const TRowSpan& row : Disc)
+          FillRow<0>(Sink.RowAt(v.Y + row.Y) + (v.X + row.X0), row.X1 - row.X0, Sink.Value);
+        continue;
+      }
+    }
     for (const TRowSpan& row : Disc) {
       const std::int64_t y = v.Y + row.Y;
       if (y >= 0 && y < height) Sink.Row(y, v.X + row.X0, v.X + row.X1);

@@ -32,18 +32,14 @@ struct TSide {
     const std::int64_t dx = B.X - A.X;
     Dy = B.Y - A.Y;
     YEnd = B.Y;
-    // One row down moves the side by Dx / Dy = Whole + Part / Dy; the sides of a thin pen's band
-    // are mostly steep and its ends short, which needs no division.
-    if (dx >= 0 && dx < Dy) {
-      Whole = 0;
-      Part = dx;
-    } else if (dx < 0 && -dx <= Dy) {
-      Whole = -1;
-      Part = dx + Dy;
-    } else {
-      Whole = FloorDiv(dx, Dy);
-      Part = dx - Whole * Dy;
-    }
+    // One row down moves the side by Dx / Dy = Whole + Part / Dy. Both are below 2^20, so the
+    // quotient in doubles truncates to the exact one (a fraction is at least 1 / Dy from a whole
+    // number, far more than the rounding), without a division of integers or a branch on the
+    // slope.
+    const std::int64_t quotient =
+        static_cast<std::int64_t>(static_cast<double>(dx) / static_cast<double>(Dy));
+    Whole = quotient - (quotient * Dy > dx ? 1 : 0);
+    Part = dx - Whole * Dy;
     if (Y == A.Y) {
       X = A.X;
       Rest = 0;

@@ -179,22 +179,11 @@ bool Band(TSink& Sink, TPoint64 P1, TPoint64 P2, int W, std::int64_t Height) {
   const std::int64_t l2 = adx * adx + ady * ady;
   const std::int64_t x2 = ady * ady;
   const std::int64_t y2 = adx * adx;
-  TPoint64 narrow{AtLeast(w2, x2, 1, l2) + AtLeast(w2, x2, 3, l2),
-                  AtLeast(w2, y2, 1, l2) + AtLeast(w2, y2, 3, l2)};
-  TPoint64 wide{1 + AtLeast(w2, x2, 2, l2) + AtLeast(w2, x2, 4, l2),
-                1 + AtLeast(w2, y2, 2, l2) + AtLeast(w2, y2, 4, l2)};
-  if (dx < 0) {
-    wide.Y = -wide.Y;
-    narrow.Y = -narrow.Y;
-  }
-  if (dy < 0) {
-    std::swap(narrow, wide);
-    narrow.X = -narrow.X;
-    wide.X = -wide.X;
-  }
-  const std::array<TPoint64, 4> q = {
-      TPoint64{P1.X - narrow.X, P1.Y + narrow.Y}, TPoint64{P1.X + wide.X, P1.Y - wide.Y},
-      TPoint64{P2.X + wide.X, P2.Y - wide.Y}, TPoint64{P2.X - narrow.X, P2.Y + narrow.Y}};
+  const TPoint64 narrow{AtLeast(w2, x2, 1, l2) + AtLeast(w2, x2, 3, l2),
+                        AtLeast(w2, y2, 1, l2) + AtLeast(w2, y2, 3, l2)};
+  const TPoint64 wide{1 + AtLeast(w2, x2, 2, l2) + AtLeast(w2, x2, 4, l2),
+                      1 + AtLeast(w2, y2, 2, l2) + AtLeast(w2, y2, 4, l2)};
+  const std::array<TPoint64, 4> q = BandCorners(P1, P2, dx, dy, narrow, wide);
   // A parallelogram whose sides are none of them level: one corner on top, the opposite one at
   // the bottom, and each row crosses one side of either chain between them.
   std::size_t top = 0;

@@ -39,20 +39,9 @@ void AddSegmentBand(TSpanRegion& Region, TPoint64 P1, TPoint64 P2, int PenWidth)
   const double len = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
   const double widthX = PenWidth * std::fabs(static_cast<double>(dy)) / len;
   const double widthY = PenWidth * std::fabs(static_cast<double>(dx)) / len;
-  TPoint64 narrow{RoundHalfUp(widthX / 2), RoundHalfUp(widthY / 2)};
-  TPoint64 wide{RoundHalfUp((widthX + 1) / 2), RoundHalfUp((widthY + 1) / 2)};
-  if (dx < 0) {
-    wide.Y = -wide.Y;
-    narrow.Y = -narrow.Y;
-  }
-  if (dy < 0) {
-    std::swap(narrow, wide);
-    narrow.X = -narrow.X;
-    wide.X = -wide.X;
-  }
-  const std::array<TPoint64, 4> quad = {
-      TPoint64{P1.X - narrow.X, P1.Y + narrow.Y}, TPoint64{P1.X + wide.X, P1.Y - wide.Y},
-      TPoint64{P2.X + wide.X, P2.Y - wide.Y}, TPoint64{P2.X - narrow.X, P2.Y + narrow.Y}};
+  const std::array<TPoint64, 4> quad =
+      BandCorners(P1, P2, dx, dy, TPoint64{RoundHalfUp(widthX / 2), RoundHalfUp(widthY / 2)},
+                  TPoint64{RoundHalfUp((widthX + 1) / 2), RoundHalfUp((widthY + 1) / 2)});
   Region.AddPolygon(quad, true);
 }
 

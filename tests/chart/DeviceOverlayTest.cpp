@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "DeviceTwin.h"
 #include "plotvane/chart/DrawingUnits.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/DeviceScale.h"
@@ -29,21 +30,7 @@ std::unique_ptr<TPlotvane> MakeChart(int K, TReadoutStyle Style) {
   c->SetMarginTop(K * 18);
   c->SetMarginBottom(K * 22);
   c->SetShadowWidth(K * 3);
-  const auto scaleFont = [&](platform::TFont& Font) {
-    if (K > 1) Font.ScaleToDevice(platform::TDeviceScale(K));
-  };
-  for (int n = 1; n <= MaxLayers; ++n) {
-    for (TScaleProps* props : {static_cast<TScaleProps*>(c->LayerScaleX(n)),
-                               static_cast<TScaleProps*>(c->LayerScaleY(n))}) {
-      platform::TFont font;
-      font.Assign(props->Font());
-      scaleFont(font);
-      props->SetFont(&font);
-    }
-    c->ScaleControlX(n)->SetPixelMultiple(K);
-    c->ScaleControlY(n)->SetPixelMultiple(K);
-  }
-  scaleFont(*c->Font());
+  devicetwin::MultiplyAxesAndFonts(*c, K);
   c->SetSingleLayerRange(1, 0, -1, 10, 1);
   c->CreateWnd();
   c->SetLineWidth(static_cast<std::uint8_t>(K));
@@ -56,7 +43,7 @@ std::unique_ptr<TPlotvane> MakeChart(int K, TReadoutStyle Style) {
   TValueReadout& r = *c->ValueReadout();
   r.SetStyle(Style);
   r.SetColor(platform::clRed);
-  scaleFont(*r.Font());
+  devicetwin::ScaleFont(*r.Font(), K);
   r.SetEnabled(true);
   return c;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "DeviceTwin.h"
 #include "plotvane/chart/DrawingUnits.h"
 #include "plotvane/chart/Plotvane.h"
 #include "plotvane/platform/DeviceScale.h"
@@ -35,9 +36,7 @@ struct TScene {
   TBuild Build;
 };
 
-void ScaleFont(platform::TFont& Font, int K) {
-  if (K > 1) Font.ScaleToDevice(TDeviceScale(K));
-}
+using devicetwin::ScaleFont;
 
 std::unique_ptr<TPlotvane> MakeChart(int K, const TBuild& Build) {
   auto c = std::make_unique<TPlotvane>(nullptr);
@@ -48,18 +47,7 @@ std::unique_ptr<TPlotvane> MakeChart(int K, const TBuild& Build) {
   c->SetMarginBottom(K * 22);
   c->SetShadowWidth(K * 3);
   // The axes of layer 1 (left and bottom) stay visible, the twin's drawn at the multiple.
-  for (int n = 1; n <= MaxLayers; ++n) {
-    for (TScaleProps* props : {static_cast<TScaleProps*>(c->LayerScaleX(n)),
-                               static_cast<TScaleProps*>(c->LayerScaleY(n))}) {
-      platform::TFont font;
-      font.Assign(props->Font());
-      ScaleFont(font, K);
-      props->SetFont(&font);
-    }
-    c->ScaleControlX(n)->SetPixelMultiple(K);
-    c->ScaleControlY(n)->SetPixelMultiple(K);
-  }
-  ScaleFont(*c->Font(), K);
+  devicetwin::MultiplyAxesAndFonts(*c, K);
   c->SetCaption("Caption");
   c->SetCaptionPosY(K * -16);
   c->SetChartFrameColor(platform::clNavy);

@@ -903,6 +903,13 @@ class PLOTVANE_EXPORT TCustomPlotvane : public platform::TCustomControl {
   // Whether a handler can run, or see the chart picture, while the data area is drawn.
   bool DataAreaObservable() const;
   void DrawDataAreaInPlace();
+  // Background and items of the data area drawn through View, made a view of Parent's W x H
+  // pixels from (Left, Top), starting from the canvas state of Own (the data area's own
+  // picture's canvas); the view's canvas, to take the state back from, or nullptr when a
+  // handler destroyed the chart.
+  platform::TCanvas* DrawDataAreaThrough(std::unique_ptr<platform::TBitmap>& View,
+                                         platform::TBitmap& Parent, int Left, int Top, int W, int H,
+                                         platform::TCanvas& Own);
   // The data-only repaint's data area drawn in place into the control picture that the window's
   // surface shares, where it may be; false where the data area is to be drawn and copied in.
   bool RedrawDataAreaInPlace();

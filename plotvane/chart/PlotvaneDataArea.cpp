@@ -56,20 +56,33 @@ bool TCustomPlotvane::DataAreaInPlace() {
   return true;
 }
 
+platform::TCanvas* TCustomPlotvane::DrawDataAreaThrough(std::unique_ptr<platform::TBitmap>& View,
+                                                        platform::TBitmap& Parent, int Left,
+                                                        int Top, int W, int H,
+                                                        platform::TCanvas& Own) {
+  const TLiveness::TWatch alive = Watch();
+  if (!View) View = std::make_unique<platform::TBitmap>();
+  View->ViewOf(Parent, Left, Top, W, H);
+  platform::TCanvas& canvas = *View->Canvas();
+  // One canvas state for the data area, whichever picture it is drawn on: what one pass leaves
+  // set (brush, font, pen), the next one starts with.
+  canvas.AssignState(Own);
+  DrawChartBackground(canvas, 0, 0);
+  if (alive.Dead()) return nullptr;
+  RenderItems(canvas, 0, 0, false, false);
+  if (alive.Dead()) return nullptr;
+  return &canvas;
+}
+
 void TCustomPlotvane::DrawDataAreaInPlace() {
   const int w = ChartBitmapWidth();
   const int h = BoundedHeightFor(w, ChartBitmapHeight());
-  if (!FDataAreaView) FDataAreaView = std::make_unique<platform::TBitmap>();
   const TChartArea area = ChartArea();
-  FDataAreaView->ViewOf(*FControlBitmap, area.Left, area.Top, w, h);
-  platform::TCanvas& canvas = *FDataAreaView->Canvas();
-  // One canvas state for the data area, whichever picture it is drawn on: what one pass leaves
-  // set (brush, font, pen), the next one starts with.
   platform::TCanvas& own = *FChartBitmap->Canvas();
-  canvas.AssignState(own);
-  DrawChartBackground(canvas, 0, 0);
-  RenderItems(canvas, 0, 0, false, false);
-  own.AssignState(canvas);
+  // Nothing can call a program's code here (see DataAreaInPlace).
+  if (platform::TCanvas* canvas =
+          DrawDataAreaThrough(FDataAreaView, *FControlBitmap, area.Left, area.Top, w, h, own))
+    own.AssignState(*canvas);
   FChartPictureInControl = true;
   FChartPictureAt = platform::TPoint{area.Left, area.Top};
 }

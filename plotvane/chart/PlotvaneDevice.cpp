@@ -93,16 +93,10 @@ void TCustomPlotvane::ComposeDevicePicture(const TDeviceScale& Scale) {
     // path draws it anew before it copies it in).
     if (RenderShortcuts().DataAreaInPlace && control.VectorSink() == nullptr &&
         DataAreaWithin(g, w, h)) {
-      if (!FDeviceDataAreaView) FDeviceDataAreaView = std::make_unique<TBitmap>();
-      FDeviceDataAreaView->ViewOf(*FDeviceControlBitmap, area.Left, area.Top, w, h);
-      TCanvas& view = *FDeviceDataAreaView->Canvas();
-      // One canvas state for the data area, whichever picture it is drawn on.
-      view.AssignState(chart);
-      DrawChartBackground(view, 0, 0);
-      if (alive.Dead()) return;
-      RenderItems(view, 0, 0, false, false);
-      if (alive.Dead()) return;
-      chart.AssignState(view);
+      TCanvas* view = DrawDataAreaThrough(FDeviceDataAreaView, *FDeviceControlBitmap, area.Left,
+                                          area.Top, w, h, chart);
+      if (view == nullptr) return;
+      chart.AssignState(*view);
     } else {
       DrawChartBackground(chart, 0, 0);
       if (alive.Dead()) return;
@@ -143,16 +137,11 @@ void TCustomPlotvane::RedrawDeviceDataArea() {
       // Straight into the device picture through a view of the data area's pixels, which clips
       // the crosshairs as the data area's own picture would.
       const std::uint64_t stamp = FDeviceControlBitmap->ContentStamp();
-      if (!FDeviceDataAreaView) FDeviceDataAreaView = std::make_unique<TBitmap>();
-      FDeviceDataAreaView->ViewOf(*FDeviceControlBitmap, g.Area.Left, g.Area.Top, w, h);
-      TCanvas& view = *FDeviceDataAreaView->Canvas();
-      view.AssignState(chart);
-      DrawChartBackground(view, 0, 0);
-      if (alive.Dead()) return;
-      RenderItems(view, 0, 0, false, false);
-      if (alive.Dead()) return;
+      TCanvas* view = DrawDataAreaThrough(FDeviceDataAreaView, *FDeviceControlBitmap, g.Area.Left,
+                                          g.Area.Top, w, h, chart);
+      if (view == nullptr) return;
       DrawCrossHairs(g.Area.Left, g.Area.Top, *FDeviceDataAreaView);
-      chart.AssignState(view);
+      chart.AssignState(*view);
       // Nothing was written outside the data area: a frame noted around it is still there.
       if (FDeviceFramePicture &&
           FDeviceFramePicture->NotedInPlace(
